@@ -1,0 +1,226 @@
+#include "platform/codec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdint>
+
+namespace codec {
+namespace {
+
+// One descriptor per direction, opened on first use and kept for the process.
+iconv_t Descriptor(bool toUtf16) {
+  static iconv_t fromCp932 = iconv_open("UTF-16LE", "CP932");
+  static iconv_t toCp932 = iconv_open("CP932", "UTF-16LE");
+  return toUtf16 ? fromCp932 : toCp932;
+}
+
+// Runs iconv over the whole input; false on any invalid or unconvertible sequence.
+bool Convert(iconv_t cd, const char* data, size_t size, std::string& out) {
+  out.clear();
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* in = const_cast<char*>(data);
+  size_t inLeft = size;
+  char buffer[1024];
+  while (inLeft > 0) {
+    char* o = buffer;
+    size_t oLeft = sizeof buffer;
+    size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+    out.append(buffer, static_cast<size_t>(o - buffer));
+    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+      out.clear();
+      return false;
+    }
+  }
+  char* o = buffer;
+  size_t oLeft = sizeof buffer;
+  if (iconv(cd, nullptr, nullptr, &o, &oLeft) == static_cast<size_t>(-1)) {
+    out.clear();
+    return false;
+  }
+  out.append(buffer, static_cast<size_t>(o - buffer));
+  return true;
+}
+
+std::string UnitsToLeBytes(std::wstring_view in) {
+  std::string bytes;
+  bytes.reserve(in.size() * 2);
+  for (wchar_t w : in) {
+    auto u = static_cast<uint16_t>(w);
+    bytes.push_back(static_cast<char>(u & 0xFF));
+    bytes.push_back(static_cast<char>(u >> 8));
+  }
+  return bytes;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+void AppendUtf16(std::wstring& out, uint32_t cp) {
+  if (cp < 0x10000) {
+    out.push_back(static_cast<wchar_t>(cp));
+  } else {
+    cp -= 0x10000;
+    out.push_back(static_cast<wchar_t>(0xD800 + (cp >> 10)));
+    out.push_back(static_cast<wchar_t>(0xDC00 + (cp & 0x3FF)));
+  }
+}
+
+// Decodes one UTF-8 sequence at in[i]; returns its length, or 0 when it is malformed.
+size_t DecodeUtf8(std::string_view in, size_t i, uint32_t& cp) {
+  auto b = [&](size_t k) { return static_cast<unsigned char>(in[k]); };
+  unsigned char c = b(i);
+  size_t len;
+  uint32_t minimum;
+  if (c < 0x80) { cp = c; return 1; }
+  if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; minimum = 0x80; }
+  else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; minimum = 0x800; }
+  else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; minimum = 0x10000; }
+  else return 0;
+  if (i + len > in.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+
+// Decodes one code point from UTF-16 at in[i]; returns the units used, 0 for a lone surrogate.
+size_t DecodeUtf16(std::wstring_view in, size_t i, uint32_t& cp) {
+  auto u = static_cast<uint32_t>(static_cast<uint16_t>(in[i]));
+  if (u >= 0xD800 && u <= 0xDBFF && i + 1 < in.size()) {
+    auto v = static_cast<uint32_t>(static_cast<uint16_t>(in[i + 1]));
+    if (v >= 0xDC00 && v <= 0xDFFF) {
+      cp = 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00);
+      return 2;
+    }
+  }
+  if (u >= 0xD800 && u <= 0xDFFF) return 0;
+  cp = u;
+  return 1;
+}
+
+}  // namespace
+
+bool Cp932ToUtf16(std::string_view in, std::wstring& out) {
+  out.clear();
+  std::string bytes;
+  if (!Convert(Descriptor(true), in.data(), in.size(), bytes)) return false;
+  out = Utf16BytesToUnits(bytes, false);
+  return true;
+}
+
+bool Utf16ToCp932(std::wstring_view in, std::string& out) {
+  std::string bytes = UnitsToLeBytes(in);
+  return Convert(Descriptor(false), bytes.data(), bytes.size(), out);
+}
+
+bool Utf8ToUtf16(std::string_view in, std::wstring& out) {
+  out.clear();
+  for (size_t i = 0; i < in.size();) {
+    uint32_t cp;
+    size_t n = DecodeUtf8(in, i, cp);
+    if (n == 0) { out.clear(); return false; }
+    AppendUtf16(out, cp);
+    i += n;
+  }
+  return true;
+}
+
+bool Utf16ToUtf8(std::wstring_view in, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < in.size();) {
+    uint32_t cp;
+    size_t n = DecodeUtf16(in, i, cp);
+    if (n == 0) { out.clear(); return false; }
+    AppendUtf8(out, cp);
+    i += n;
+  }
+  return true;
+}
+
+std::wstring Utf16BytesToUnits(std::string_view bytes, bool bigEndian) {
+  std::wstring out;
+  out.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    auto a = static_cast<unsigned char>(bytes[i]);
+    auto b = static_cast<unsigned char>(bytes[i + 1]);
+    out.push_back(static_cast<wchar_t>(bigEndian ? (a << 8 | b) : (b << 8 | a)));
+  }
+  return out;
+}
+
+std::string Cp932ToUtf8Lossy(std::string_view in) {
+  std::string out;
+  std::wstring wide;
+  if (Cp932ToUtf16(in, wide) && Utf16ToUtf8(wide, out)) return out;
+  out.clear();
+  for (size_t i = 0; i < in.size();) {
+    auto c = static_cast<unsigned char>(in[i]);
+    if (c < 0x80) { out.push_back(static_cast<char>(c)); ++i; continue; }
+    size_t n = (IsCp932Lead(c) && i + 1 < in.size()) ? 2 : 1;
+    std::string utf8;
+    if (Cp932ToUtf16(in.substr(i, n), wide) && Utf16ToUtf8(wide, utf8)) out += utf8;
+    else out.push_back('?');
+    i += n;
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8Lossy(std::wstring_view in) {
+  std::string out;
+  for (size_t i = 0; i < in.size();) {
+    uint32_t cp;
+    size_t n = DecodeUtf16(in, i, cp);
+    if (n == 0) { out.push_back('?'); ++i; continue; }
+    AppendUtf8(out, cp);
+    i += n;
+  }
+  return out;
+}
+
+std::wstring Utf8ToUtf16Lossy(std::string_view in) {
+  std::wstring out;
+  for (size_t i = 0; i < in.size();) {
+    uint32_t cp;
+    size_t n = DecodeUtf8(in, i, cp);
+    if (n == 0) { out.push_back(L'?'); ++i; continue; }
+    AppendUtf16(out, cp);
+    i += n;
+  }
+  return out;
+}
+
+std::string Utf8ToCp932Lossy(std::string_view in) {
+  std::wstring wide = Utf8ToUtf16Lossy(in);
+  std::string out, one;
+  if (Utf16ToCp932(wide, out)) return out;
+  out.clear();
+  for (size_t i = 0; i < wide.size();) {
+    uint32_t cp;
+    size_t n = DecodeUtf16(wide, i, cp);
+    if (n != 0 && Utf16ToCp932(std::wstring_view(wide).substr(i, n), one)) out += one;
+    else out.push_back('?');
+    i += n ? n : 1;
+  }
+  return out;
+}
+
+}  // namespace codec

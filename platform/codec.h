@@ -1,0 +1,28 @@
+// Conversions between the program's two text forms and the encodings it meets.
+// Narrow text is CP932 bytes; wide text is UTF-16 units, one unit per wchar_t on every build.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace codec {
+
+// Each returns false, with out emptied, when the input holds a sequence it cannot read
+// or a character the target cannot represent.
+bool Cp932ToUtf16(std::string_view in, std::wstring& out);
+bool Utf16ToCp932(std::wstring_view in, std::string& out);
+bool Utf8ToUtf16(std::string_view in, std::wstring& out);
+bool Utf16ToUtf8(std::wstring_view in, std::string& out);
+
+// UTF-16 bytes to units; an odd last byte is dropped.
+std::wstring Utf16BytesToUnits(std::string_view bytes, bool bigEndian);
+
+// Lossy forms for the console and for file names: what cannot be converted becomes '?'.
+std::string Cp932ToUtf8Lossy(std::string_view in);
+std::string Utf16ToUtf8Lossy(std::wstring_view in);
+std::string Utf8ToCp932Lossy(std::string_view in);
+std::wstring Utf8ToUtf16Lossy(std::string_view in);
+
+// Shift-JIS lead byte: 0x81..0x9F or 0xE0..0xFC.
+inline bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+}  // namespace codec

@@ -1,0 +1,188 @@
+#include "platform/console.h"
+
+#include <cstdio>
+
+#include "platform/codec.h"
+
+namespace console {
+
+Stream<char> out;
+Stream<wchar_t> wout;
+
+namespace {
+
+struct Sink {
+  std::string buffer;          // UTF-8 waiting for the next flush
+  std::string pendingLead;     // a CP932 lead byte whose second byte has not come yet
+  std::wstring pendingHigh;    // a high surrogate whose low half has not come yet
+  std::string* capture = nullptr;
+
+  ~Sink() { Drain(); }
+
+  void DropPending() {
+    if (!pendingLead.empty() || !pendingHigh.empty()) buffer.push_back('?');
+    pendingLead.clear();
+    pendingHigh.clear();
+  }
+
+  void Drain() {
+    DropPending();
+    if (buffer.empty()) return;
+    if (capture) {
+      capture->append(buffer);
+    } else {
+      std::fwrite(buffer.data(), 1, buffer.size(), stdout);
+      std::fflush(stdout);
+    }
+    buffer.clear();
+  }
+};
+
+Sink& TheSink() {
+  static Sink sink;
+  return sink;
+}
+
+struct Input {
+  std::string script;
+  size_t pos = 0;
+  bool scripted = false;
+};
+
+Input& TheInput() {
+  static Input input;
+  return input;
+}
+
+// Length of the complete CP932 text at the front of s; a trailing lead byte is left over.
+size_t CompleteCp932(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    if (codec::IsCp932Lead(static_cast<unsigned char>(s[i]))) {
+      if (i + 1 >= s.size()) return i;
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return i;
+}
+
+}  // namespace
+
+void WriteNarrow(std::string_view cp932) {
+  Sink& sink = TheSink();
+  if (!sink.pendingHigh.empty()) sink.DropPending();
+  std::string text = sink.pendingLead;
+  text.append(cp932);
+  sink.pendingLead.clear();
+  size_t whole = CompleteCp932(text);
+  sink.buffer += codec::Cp932ToUtf8Lossy(std::string_view(text).substr(0, whole));
+  sink.pendingLead = text.substr(whole);
+  if (sink.buffer.size() > 8192) sink.Drain();
+}
+
+void WriteWide(std::wstring_view utf16) {
+  Sink& sink = TheSink();
+  if (!sink.pendingLead.empty()) sink.DropPending();
+  std::wstring text = sink.pendingHigh;
+  text.append(utf16);
+  sink.pendingHigh.clear();
+  if (!text.empty()) {
+    auto last = static_cast<uint16_t>(text.back());
+    if (last >= 0xD800 && last <= 0xDBFF) {
+      sink.pendingHigh.assign(1, text.back());
+      text.pop_back();
+    }
+  }
+  sink.buffer += codec::Utf16ToUtf8Lossy(text);
+  if (sink.buffer.size() > 8192) sink.Drain();
+}
+
+void Flush() { TheSink().Drain(); }
+
+bool ReadLineUtf8(std::string& line) {
+  Flush();
+  line.clear();
+  Input& in = TheInput();
+  bool any = false;
+  if (in.scripted) {
+    if (in.pos >= in.script.size()) return false;
+    size_t end = in.script.find('\n', in.pos);
+    if (end == std::string::npos) end = in.script.size();
+    line = in.script.substr(in.pos, end - in.pos);
+    in.pos = end + 1;
+    any = true;
+  } else {
+    int c;
+    while ((c = std::getchar()) != EOF) {
+      any = true;
+      if (c == '\n') break;
+      line.push_back(static_cast<char>(c));
+    }
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
+
+bool ReadLine(std::string& cp932) {
+  std::string utf8;
+  bool ok = ReadLineUtf8(utf8);
+  cp932 = codec::Utf8ToCp932Lossy(utf8);
+  return ok;
+}
+
+bool ReadLine(std::wstring& utf16) {
+  std::string utf8;
+  bool ok = ReadLineUtf8(utf8);
+  utf16 = codec::Utf8ToUtf16Lossy(utf8);
+  return ok;
+}
+
+void ClearInputError() {
+  if (!TheInput().scripted) std::clearerr(stdin);
+}
+
+namespace {
+std::string& CaptureText() {
+  static std::string text;
+  return text;
+}
+}  // namespace
+
+Capture::Capture() {
+  Flush();
+  CaptureText().clear();
+  TheSink().capture = &CaptureText();
+}
+
+Capture::~Capture() {
+  Flush();
+  TheSink().capture = nullptr;
+}
+
+std::string Capture::Text() {
+  Flush();
+  return CaptureText();
+}
+
+void Capture::Clear() {
+  Flush();
+  CaptureText().clear();
+}
+
+ScriptedInput::ScriptedInput(std::string utf8) {
+  Input& in = TheInput();
+  in.script = std::move(utf8);
+  in.pos = 0;
+  in.scripted = true;
+}
+
+ScriptedInput::~ScriptedInput() {
+  Input& in = TheInput();
+  in.script.clear();
+  in.pos = 0;
+  in.scripted = false;
+}
+
+}  // namespace console

@@ -1,0 +1,85 @@
+// The one console of the program: an ordered sink with a narrow entry (CP932 bytes) and a
+// wide entry (UTF-16 units), written to the terminal as UTF-8, and one line reader shared
+// by every prompt.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace console {
+
+void WriteNarrow(std::string_view cp932);
+void WriteWide(std::wstring_view utf16);
+void Flush();
+
+struct EndLine {};
+struct FlushNow {};
+inline constexpr EndLine endl{};
+inline constexpr FlushNow flush{};
+
+// Stream-style front of the sink; integers are written in decimal.
+template <class CharT>
+class Stream {
+ public:
+  Stream& operator<<(const CharT* s) { return Put(s ? std::basic_string_view<CharT>(s) : std::basic_string_view<CharT>()); }
+  Stream& operator<<(std::basic_string_view<CharT> s) { return Put(s); }
+  Stream& operator<<(const std::basic_string<CharT>& s) { return Put(s); }
+  Stream& operator<<(CharT c) { return Put(std::basic_string_view<CharT>(&c, 1)); }
+  template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, CharT> &&
+                                          !std::is_same_v<T, bool>, int> = 0>
+  Stream& operator<<(T v) {
+    std::string digits = std::is_signed_v<T> ? std::to_string(static_cast<long long>(v))
+                                              : std::to_string(static_cast<unsigned long long>(v));
+    return Put(std::basic_string<CharT>(digits.begin(), digits.end()));
+  }
+  Stream& operator<<(EndLine) {
+    Put(std::basic_string_view<CharT>(kNewline, 1));
+    Flush();
+    return *this;
+  }
+  Stream& operator<<(FlushNow) {
+    Flush();
+    return *this;
+  }
+
+ private:
+  static constexpr CharT kNewline[1] = {CharT('\n')};
+  Stream& Put(std::basic_string_view<CharT> s) {
+    if constexpr (std::is_same_v<CharT, char>) WriteNarrow(s);
+    else WriteWide(s);
+    return *this;
+  }
+};
+
+extern Stream<char> out;     // the narrow console
+extern Stream<wchar_t> wout; // the wide console
+
+// Reads one line; the LF and a CR before it are dropped. False at end of input with nothing read.
+bool ReadLineUtf8(std::string& line);
+bool ReadLine(std::string& cp932);
+bool ReadLine(std::wstring& utf16);
+// The input is never rewound; this only forgets an earlier end or error.
+void ClearInputError();
+
+// Test hooks: while a Capture lives, the console goes to it instead of the terminal;
+// while a ScriptedInput lives, lines come from its text instead of standard input.
+class Capture {
+ public:
+  Capture();
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+  std::string Text();  // UTF-8, everything written so far
+  void Clear();
+};
+
+class ScriptedInput {
+ public:
+  explicit ScriptedInput(std::string utf8);
+  ~ScriptedInput();
+  ScriptedInput(const ScriptedInput&) = delete;
+  ScriptedInput& operator=(const ScriptedInput&) = delete;
+};
+
+}  // namespace console

@@ -1,0 +1,38 @@
+// The rest of the operating system that the program uses: the current directory, the clocks,
+// and starting other programs. No shell is ever started.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Separator that joins a directory and a file name.
+inline constexpr char kPathSep = '/';
+inline constexpr wchar_t kPathSepW = L'/';
+
+// The current directory into buf of size characters (terminator included), narrow (CP932) or
+// wide (UTF-16). Returns its length; when it does not fit, the size it needs and buf is left
+// empty; 0 when the directory cannot be read.
+uint32_t CurrentDirectoryA(uint32_t size, char* buf);
+uint32_t CurrentDirectoryW(uint32_t size, wchar_t* buf);
+
+// Performance counter: ticks and ticks per second (a monotonic clock here). False on failure.
+bool PerfCounter(int64_t& ticks);
+bool PerfFrequency(int64_t& ticksPerSecond);
+// What clock() stands for in the program: wall-clock milliseconds since the process started.
+int32_t ClockMs();
+
+// Starts a program with separate arguments (narrow CP932 texts; argv[0] is looked up in PATH
+// when it has no slash) and waits for it. Returns its exit status, -1 when it could not start.
+int RunProgram(const std::vector<std::string>& argv);
+
+// The system's text editor stands for "notepad.exe": $VISUAL, then $EDITOR, then vi; any other
+// editor path is run as given. The file name is one argument whatever it holds.
+int OpenInEditor(const std::string& editor, const std::string& fileName);
+bool IsSystemEditor(const std::string& editor);
+
+// Lists a folder ("dir" on the original system): ls -l.
+int ListFolder(const std::string& folder);
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Checks what the build needs on a Debian machine. As root it installs what is missing;
+# otherwise it names the missing packages and fails.
+set -u
+missing=""
+need() { dpkg -s "$1" >/dev/null 2>&1 || missing="$missing $1"; }
+need cmake
+need make
+need g++
+need g++-multilib
+need googletest
+need libc6-i386
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ]; then
+  echo "installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq $missing >/dev/null || {
+    echo "could not install:$missing" >&2; exit 1; }
+  exit 0
+fi
+echo "missing packages:$missing" >&2
+echo "install them as root (apt-get install$missing) or run 'make test' as root" >&2
+exit 1
