@@ -21,20 +21,22 @@ void TBasicData::SetPrgKazuInFile(int32_t kazu) {
   PrgKazuInFile = kazu;
 }
 
+// An index past the program count, or outside the table, is reported and answered with the
+// failure value.
 int32_t TBasicData::GetStartLine(int32_t i) const {
-  if (PrgKazuInFile <= i) {
+  if (PrgKazuInFile <= i || i < 0 || i >= kPrgTableN) {
     console::out << "Prg Error: (b->GetPrgKazuInFile() <= i) GetStartLine()";
     return -9990;
   }
-  return (i >= 0 && i < kPrgTableN) ? StartLineN[i] : -9990;
+  return StartLineN[i];
 }
 
 int32_t TBasicData::GetEndLine(int32_t i) const {
-  if (PrgKazuInFile <= i) {
+  if (PrgKazuInFile <= i || i < 0 || i >= kPrgTableN) {
     console::out << "Prg Error; (b->GetPrgKazuInFile() <= i) GetEndLine()";
     return -9991;
   }
-  return (i >= 0 && i < kPrgTableN) ? EndLineN[i] : -9991;
+  return EndLineN[i];
 }
 
 int32_t TBasicData::GetLineNoA(int32_t i) const {

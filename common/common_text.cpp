@@ -11,10 +11,11 @@ void CopyField(char* field, size_t size, const char* text) {
   field[i] = '\0';
 }
 
+// Index + 1 as shown to the user; worked out in 64 bits so that no index overflows.
 template <class CharT>
-std::basic_string<CharT> Decimal(int32_t n) {
-  if constexpr (std::is_same_v<CharT, char>) return IntToStrA(n);
-  else return IntToWStr(n);
+std::basic_string<CharT> OneBased(int32_t index) {
+  std::string digits = std::to_string(static_cast<int64_t>(index) + 1);
+  return std::basic_string<CharT>(digits.begin(), digits.end());
 }
 
 template <class CharT>
@@ -107,11 +108,11 @@ template <class CharT>
 std::basic_string<CharT> ReportHead(const TCommonText& obj, Severity severity, int32_t lineIndex) {
   std::basic_string<CharT> head = SeverityWord<CharT>(obj, severity);
   if (obj.IsJapanese()) {
-    head += Decimal<CharT>(lineIndex + 1);
+    head += OneBased<CharT>(lineIndex);
     head += WordText<CharT>(obj, ReportWord::Line);
   } else {
     head += WordText<CharT>(obj, ReportWord::Line);
-    head += Decimal<CharT>(lineIndex + 1);
+    head += OneBased<CharT>(lineIndex);
     head += Lit<CharT>(": ");
   }
   return head;
@@ -122,11 +123,11 @@ std::basic_string<CharT> ConstReportHead(const TCommonText& obj, Severity severi
                                          int32_t constIndex) {
   std::basic_string<CharT> head = ReportHead<CharT>(obj, severity, lineIndex);
   if (obj.IsJapanese()) {
-    head += Decimal<CharT>(constIndex + 1);
+    head += OneBased<CharT>(constIndex);
     head += WordText<CharT>(obj, ReportWord::Const);
   } else {
     head += WordText<CharT>(obj, ReportWord::Const);
-    head += Decimal<CharT>(constIndex + 1);
+    head += OneBased<CharT>(constIndex);
     head += Lit<CharT>(": ");
   }
   return head;
@@ -144,6 +145,7 @@ template std::wstring ConstReportHead<wchar_t>(const TCommonText&, Severity, int
 namespace {
 // Internal reports name the reporting source file; the build machine's folders are not shown.
 const char* BaseName(const char* path) {
+  if (path == nullptr) return "";
   const char* base = path;
   for (const char* p = path; *p; ++p) {
     if (*p == '/' || *p == '\\') base = p + 1;
@@ -157,7 +159,7 @@ std::string SrcPosStrA(const char* path, int32_t line) {
 }
 
 std::string SrcPosMsgStrA(const char* path, int32_t line, const char* text) {
-  return SrcPosStrA(path, line) + text;
+  return SrcPosStrA(path, line) + (text ? text : "");
 }
 
 void SrcPosStub(std::string, int) {}

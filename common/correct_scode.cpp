@@ -111,7 +111,7 @@ int32_t TCorrectScode::GetDcLine(int32_t line) {
   for (; d < kDcLineN; ++d) {
     if (DcLine[d] == line || DcLine[d] == -1) return d;
   }
-  console::out << JpnError << (line + 1) << JpnLine << "An unknown error has happened in GetDcLine(i,b) \n"
+  console::out << JpnError << (static_cast<int64_t>(line) + 1) << JpnLine << "An unknown error has happened in GetDcLine(i,b) \n"
                << "between dcdsWordKazu30 and dcdsMemoryIn.  " << console::endl;
   // Callers index the 55-entry DC tables with the result: hand back the last entry.
   return kDcLineN - 1;

@@ -15,7 +15,7 @@ struct TLabelSpace {
   // Labels whose value equals adr, in table order; calls f(name) for each.
   template <class F>
   void ForEachAt(int32_t adr, F f) const {
-    for (int32_t i = 0; i < LabelKazuInFile && LabelValue != nullptr && LabelName != nullptr; ++i) {
+    for (int32_t i = 0; i < LabelKazuInFile && i < Capacity && LabelValue != nullptr && LabelName != nullptr; ++i) {
       if (LabelValue[i] == adr) f(LabelName[i]);
     }
   }

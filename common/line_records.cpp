@@ -11,7 +11,7 @@ bool HeapText<CharT>::Allocate(size_t n) {
   Free();
   CharT* p = new (std::nothrow) CharT[n];
   if (p == nullptr) return false;
-  p[0] = CharT(0);
+  if (n > 0) p[0] = CharT(0);
   data_.reset(p);
   size_ = n;
   return true;

@@ -161,7 +161,8 @@ int MbChToNewWCs(size_t size, wchar_t* dst, const char* src) {
   SetUserLocale();
   std::wstring ws;
   int code = 0;
-  if (!codec::Cp932ToUtf16(src, ws)) code = EILSEQ;
+  if (src == nullptr || dst == nullptr) code = EINVAL;
+  else if (!codec::Cp932ToUtf16(src, ws)) code = EILSEQ;
   else if (ws.size() + 1 > size) code = ERANGE;  // never write past the caller's buffer
   if (code != 0) {
     if (dst && size > 0) dst[0] = L'\0';
@@ -175,23 +176,21 @@ int MbChToNewWCs(size_t size, wchar_t* dst, const char* src) {
 }
 
 wchar_t* wcsCopyTLStd(wchar_t* dst, size_t size, const wchar_t* src) {
-  size_t len = std::wcslen(src);
-  if (len + 1 > size) {
-    if (size > 0) dst[0] = L'\0';
+  if (dst == nullptr || src == nullptr || std::wcslen(src) + 1 > size) {
+    if (dst != nullptr && size > 0) dst[0] = L'\0';
     console::out << "Error: wcscpy_s()" << console::endl;
     return dst;
   }
-  std::wmemcpy(dst, src, len + 1);
+  std::wmemcpy(dst, src, std::wcslen(src) + 1);
   return dst;
 }
 
 char* StrCpyRet(char* dst, size_t size, const char* src) {
-  size_t len = std::strlen(src);
-  if (len + 1 > size) {
-    if (size > 0) dst[0] = '\0';
+  if (dst == nullptr || src == nullptr || std::strlen(src) + 1 > size) {
+    if (dst != nullptr && size > 0) dst[0] = '\0';
     return dst;
   }
-  std::memcpy(dst, src, len + 1);
+  std::memcpy(dst, src, std::strlen(src) + 1);
   return dst;
 }
 
@@ -219,14 +218,12 @@ int EscapeBackslashPath(std::string& out, std::string in) {
   std::string t = TrimZenSpaceA(std::move(in));
   if (t.empty()) return 0;
   if (t.find_first_of(std::string("\x20\x81\x40", 3)) != std::string::npos) t = "\"" + t + "\"";
-  for (size_t i = 0; i < t.size(); ++i) {
+  // Walk whole characters: the second byte of a double-byte character may be 0x5C and is no
+  // backslash.
+  for (size_t i = 0; i < t.size(); i += Cp932CharLength(t, i)) {
     if (t[i] != '\\') continue;
-    if (i + 1 < t.size() && t[i + 1] == '\\') {
-      ++i;
-    } else {
-      t.insert(i + 1, 1, '\\');
-      ++i;
-    }
+    if (!(i + 1 < t.size() && t[i + 1] == '\\')) t.insert(i + 1, 1, '\\');
+    ++i;
   }
   out = t;
   return 0;

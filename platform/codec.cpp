@@ -175,7 +175,9 @@ std::string Cp932ToUtf8Lossy(std::string_view in) {
   for (size_t i = 0; i < in.size();) {
     auto c = static_cast<unsigned char>(in[i]);
     if (c < 0x80) { out.push_back(static_cast<char>(c)); ++i; continue; }
-    size_t n = (IsCp932Lead(c) && i + 1 < in.size()) ? 2 : 1;
+    // A lead byte takes its follower only when that can be a second byte; otherwise the
+    // follower (a line end, say) gets its own turn.
+    size_t n = (IsCp932Lead(c) && i + 1 < in.size() && IsCp932Trail(static_cast<unsigned char>(in[i + 1]))) ? 2 : 1;
     std::string utf8;
     if (Cp932ToUtf16(in.substr(i, n), wide) && Utf16ToUtf8(wide, utf8)) out += utf8;
     else out.push_back('?');

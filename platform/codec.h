@@ -24,5 +24,7 @@ std::wstring Utf8ToUtf16Lossy(std::string_view in);
 
 // Shift-JIS lead byte: 0x81..0x9F or 0xE0..0xFC.
 inline bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+// Second byte of a Shift-JIS pair: 0x40..0x7E or 0x80..0xFC.
+inline bool IsCp932Trail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
 }  // namespace codec

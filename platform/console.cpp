@@ -17,7 +17,10 @@ struct Sink {
   std::wstring pendingHigh;    // a high surrogate whose low half has not come yet
   std::string* capture = nullptr;
 
-  ~Sink() { Drain(); }
+  ~Sink() {
+    DropPending();
+    Drain();
+  }
 
   void DropPending() {
     if (!pendingLead.empty() || !pendingHigh.empty()) buffer.push_back('?');
@@ -25,8 +28,8 @@ struct Sink {
     pendingHigh.clear();
   }
 
+  // Writes out what is complete; half a character waits for its other half.
   void Drain() {
-    DropPending();
     if (buffer.empty()) return;
     if (capture) {
       capture->append(buffer);
@@ -151,12 +154,14 @@ std::string& CaptureText() {
 }  // namespace
 
 Capture::Capture() {
+  TheSink().DropPending();
   Flush();
   CaptureText().clear();
   TheSink().capture = &CaptureText();
 }
 
 Capture::~Capture() {
+  TheSink().DropPending();
   Flush();
   TheSink().capture = nullptr;
 }

@@ -18,7 +18,8 @@ struct FlushNow {};
 inline constexpr EndLine endl{};
 inline constexpr FlushNow flush{};
 
-// Stream-style front of the sink; integers are written in decimal.
+// Stream-style front of the sink; integers (uint8_t too) are written in decimal, a plain char
+// is a character on both entries.
 template <class CharT>
 class Stream {
  public:
@@ -26,8 +27,14 @@ class Stream {
   Stream& operator<<(std::basic_string_view<CharT> s) { return Put(s); }
   Stream& operator<<(const std::basic_string<CharT>& s) { return Put(s); }
   Stream& operator<<(CharT c) { return Put(std::basic_string_view<CharT>(&c, 1)); }
+  // A plain char on the wide console is a character (ASCII), as the wide streams widen it.
+  template <class C = CharT, std::enable_if_t<!std::is_same_v<C, char>, int> = 0>
+  Stream& operator<<(char c) {
+    CharT w = CharT(static_cast<unsigned char>(c));
+    return Put(std::basic_string_view<CharT>(&w, 1));
+  }
   template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, CharT> &&
-                                          !std::is_same_v<T, bool>, int> = 0>
+                                          !std::is_same_v<T, char> && !std::is_same_v<T, bool>, int> = 0>
   Stream& operator<<(T v) {
     std::string digits = std::is_signed_v<T> ? std::to_string(static_cast<long long>(v))
                                               : std::to_string(static_cast<unsigned long long>(v));

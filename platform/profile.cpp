@@ -120,6 +120,10 @@ int32_t GetInt(const std::string& section, const std::string& key, int32_t fallb
 
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& path) {
+  // A line end inside a text would cut the file's lines apart (and could forge other keys).
+  for (const std::string* t : {&section, &key, &value}) {
+    if (t->find_first_of("\r\n") != std::string::npos) return false;
+  }
   std::vector<std::string> lines;
   LoadLines(path, lines);
   std::string newLine = key + "=" + value;

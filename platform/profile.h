@@ -18,7 +18,8 @@ std::string GetString(const std::string& section, const std::string& key,
 int32_t GetInt(const std::string& section, const std::string& key, int32_t fallback,
                const std::string& path);
 
-// False when the file could not be written; the file is then left as it was.
+// False when the file could not be written, or when a text holds a line end; the file is then
+// left as it was.
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& path);
 

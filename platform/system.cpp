@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,12 @@ uint32_t CopyOut(const std::basic_string<CharT>& text, uint32_t size, CharT* buf
   return static_cast<uint32_t>(text.size());
 }
 
-const auto kProcessStart = std::chrono::steady_clock::now();
+// Taken by the first static initialiser that asks, at the latest by this file's own.
+std::chrono::steady_clock::time_point ProcessStart() {
+  static const auto start = std::chrono::steady_clock::now();
+  return start;
+}
+const auto kProcessStartTaken = ProcessStart();
 
 std::vector<std::string> SplitWords(const std::string& s) {
   std::vector<std::string> words;
@@ -96,7 +102,7 @@ bool PerfFrequency(int64_t& ticksPerSecond) {
 }
 
 int32_t ClockMs() {
-  auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
+  auto elapsed = std::chrono::steady_clock::now() - ProcessStart();
   return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
@@ -135,7 +141,9 @@ int OpenInEditor(const std::string& editor, const std::string& fileName) {
   } else {
     argv.push_back(editor);
   }
-  argv.push_back(fileName);
+  // A name that starts like an option or an editor command ("-", "+") is passed as a path.
+  if (!fileName.empty() && (fileName[0] == '-' || fileName[0] == '+')) argv.push_back("./" + fileName);
+  else argv.push_back(fileName);
   return RunProgram(argv);
 }
 

@@ -28,7 +28,8 @@ int32_t ClockMs();
 int RunProgram(const std::vector<std::string>& argv);
 
 // The system's text editor stands for "notepad.exe": $VISUAL, then $EDITOR, then vi; any other
-// editor path is run as given. The file name is one argument whatever it holds.
+// editor path is run as given. The file name is one argument whatever it holds; one that starts
+// with '-' or '+' goes as "./name", so that no editor takes it for an option or a command.
 int OpenInEditor(const std::string& editor, const std::string& fileName);
 bool IsSystemEditor(const std::string& editor);
 

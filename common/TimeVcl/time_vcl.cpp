@@ -129,7 +129,9 @@ std::wstring DetTimeDiff_Clock_TimeVcl(int32_t from, int32_t to) {
 
 std::string DetTimeDiff_MilliSecStrAW_QPC_TimeVcl(int64_t from, int64_t to) {
   QpcParts p = SplitQpc(from, to);
-  return Dec(p.ms) + "." + Dec(p.tenth);
+  // A negative span (a stamp of an earlier cycle) keeps one sign in front: "-1.5", not "-1.-5".
+  bool negative = p.ms < 0 || p.tenth < 0;
+  return (negative ? "-" : "") + Dec(negative ? -p.ms : p.ms) + "." + Dec(negative ? -p.tenth : p.tenth);
 }
 
 std::string TicksToMilliSecStrA(int64_t from, int64_t to) { return Dec((to - from) / 10000); }
