@@ -1,0 +1,93 @@
+// The reader of the char-array pipeline: the file's lines into the fixed rows of SrcTextChH.
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "common/session_data.h"
+#include "common/text_utils.h"
+#include "platform/files.h"
+#include "source/read_lines.h"
+#include "source/readers.h"
+
+namespace {
+
+constexpr size_t kPieceMax = 104;  // a line is read in pieces of at most this many bytes
+constexpr size_t kRowKeep = 79;    // bytes of a piece that its row keeps
+constexpr size_t kLongPiece = 80;  // a longer piece is warned about, once per file
+constexpr size_t kMaxLines = 310;
+
+// A piece is a line up to and including its LF, or the first 104 bytes of a longer line, whose
+// rest then forms further pieces.
+std::vector<std::string_view> SplitPieces(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t lf = text.find('\n', start);
+    size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
+    if (end - start > kPieceMax) end = start + kPieceMax;
+    pieces.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return pieces;
+}
+
+void WarnFirstLongPiece(TSessionData& data, const std::vector<std::string_view>& pieces) {
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].size() <= kLongPiece) continue;
+    console::out << ReportHead<char>(data, Severity::Warning, static_cast<int32_t>(i))
+                 << reading::Text<char>(reading::Msg::LongLine, data.IsJapanese(),
+                                     {IntToStrA(static_cast<int32_t>(pieces[i].size())), IntToStrA(static_cast<int32_t>(kLongPiece))})
+                 << console::endl;
+    return;
+  }
+}
+
+// Drops an LF, a CR, or a CR LF at the end of the row's text and zeroes the rest of its first
+// 80 bytes.
+void CleanRow(char* row) {
+  size_t len = strnlen(row, kLineTextN - 1);
+  if (len >= 2 && row[len - 2] == '\r' && row[len - 1] == '\n') len -= 2;
+  else if (len >= 1 && (row[len - 1] == '\n' || row[len - 1] == '\r')) len -= 1;
+  std::memset(row + len, 0, kLineTextN - 1 - len);
+}
+
+}  // namespace
+
+int OpenFileChH_TPO(TSessionData& data, const char* fileName) {
+  SetUserLocale();
+  const std::string name = fileName ? fileName : "";
+  const bool japanese = data.IsJapanese();
+  console::out << console::endl;
+  reading::PrintLine<char>(reading::Msg::ReadingTable, japanese, {name});
+
+  std::string bytes;
+  const bool opened = reading::LoadSourceBytes(name, bytes);
+  const std::string text = opened ? files::TextMode(bytes) : std::string();
+  const std::vector<std::string_view> pieces = SplitPieces(text);
+  WarnFirstLongPiece(data, pieces);
+  const size_t count = pieces.size();
+  if (count > kMaxLines) {
+    console::out << WordText<char>(data, ReportWord::Memo)
+                 << reading::Text<char>(reading::Msg::TooManyLines, japanese,
+                                     {IntToStrA(static_cast<int32_t>(kMaxLines)), IntToStrA(static_cast<int32_t>(count))})
+                 << console::flush;
+    return 1;
+  }
+  if (!opened) {
+    reading::PrintLine<char>(reading::Msg::FailOpenCount, japanese, {name});
+    reading::PrintLine<char>(reading::Msg::FailOpenFill, japanese, {name});
+    console::out << console::endl;
+    reading::PrintLine<char>(reading::Msg::NotOpenTable, japanese, {name});
+  }
+
+  for (size_t i = 0; i < count; ++i) {
+    const size_t keep = std::min(pieces[i].size(), kRowKeep);
+    std::memcpy(data.SrcTextChH[i], pieces[i].data(), keep);
+    data.SrcTextChH[i][keep] = '\0';
+  }
+  data.SrcTextChH[count][0] = '\0';
+  data.SrcTextChH[count + 1][0] = static_cast<char>(0xFF);
+  for (size_t i = 0; i <= count; ++i) CleanRow(data.SrcTextChH[i]);
+  return 0;
+}

@@ -1,0 +1,25 @@
+// The four source readers, one per text model. Each fills its pipeline's line store with the
+// lines of one file (narrow text CP932, wide text UTF-16 units) and returns 0, or its failure
+// code when the file does not open.
+//
+//   reader                     store                         decoding
+//   OpenFileChH_TPO            SrcTextChH rows (char-array)  bytes as they stand
+//   OpenFileToVecA             vecSrcA                       Shift-JIS kept, UTF-8 to CP932
+//   OpenFileUTF8toVecW20TPO    vecSrcW                       Shift-JIS or UTF-8 to UTF-16
+//   OpenFileUTF16toVecW20TPO   vecSrcW                       UTF-16 units as they stand
+//
+// All but the UTF-16 reader read as text mode does: CR LF becomes LF, a 0x1A byte ends the input.
+#pragma once
+#include <string>
+
+class TSessionData;
+
+// 0 (also when the file does not open: then no rows), 1 when the file has more than 310 lines
+// (nothing stored).
+int OpenFileChH_TPO(TSessionData& data, const char* fileName);
+// Detects and announces the encoding itself; 0, or -1 when the file does not open.
+int OpenFileToVecA(TSessionData& data, const char* fileName);
+// After DetMoziCodeOfSrc, for a file whose code page is neither 1200 nor 1201; 0 or -3.
+int OpenFileUTF8toVecW20TPO(TSessionData& data, std::string fileName);
+// After DetMoziCodeOfSrc, for code page 1200 or 1201; 0 or -4.
+int OpenFileUTF16toVecW20TPO(TSessionData& data, std::string fileName);

@@ -1,0 +1,315 @@
+// The four source readers: every encoding into every line store, with their console texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/basic_data.h"
+#include "common/globals.h"
+#include "common/msg_list.h"
+#include "common/session_data.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "source/MoziCode/mozi_code.h"
+#include "source/read_lines.h"
+#include "source/readers.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+class Readers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    *pCharCodeInfo = CharCodeInfo{};
+    pBasicData->SimpleTitleIndex = 0;
+    ClearVecDataA(*pBasicData);
+    ClearVecDataW(*pBasicData);
+    pMsgList->ClearMsgLists();
+    pSessionData->ClearCounters();
+    ClearSessionTables(*pSessionData);
+    savedLang = pSessionData->Lang;
+    SetLang(1);
+  }
+  // The state objects outlive the test: leave them as other tests expect them.
+  void TearDown() override {
+    reading::FailLineBufferAt(0);
+    SetLang(savedLang);
+    *pCharCodeInfo = CharCodeInfo{};
+    ClearVecDataA(*pBasicData);
+    ClearVecDataW(*pBasicData);
+    pMsgList->ClearMsgLists();
+    pSessionData->ClearCounters();
+    ClearSessionTables(*pSessionData);
+  }
+
+  static void SetLang(int32_t lang) {
+    pSessionData->Lang = lang;
+    static_cast<TCommonText&>(*pSessionData).Lang = lang;
+  }
+  static void Write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(files::ReplaceFile(name, bytes)); }
+
+  static std::vector<std::string> LinesA() {
+    std::vector<std::string> lines;
+    for (const SrcDataA& line : pBasicData->vecSrcA) lines.push_back(line.SrcStr);
+    return lines;
+  }
+  static std::vector<std::wstring> LinesW() {
+    std::vector<std::wstring> lines;
+    for (const SrcDataW& line : pBasicData->vecSrcW) lines.push_back(line.SrcStr);
+    return lines;
+  }
+  // The wide reader the menu picks after detection.
+  static int ReadWide(const std::string& name) {
+    DetMoziCodeOfSrc(*pSessionData, name);
+    if (pCharCodeInfo->CodePage == 1200 || pCharCodeInfo->CodePage == 1201) return OpenFileUTF16toVecW20TPO(*pSessionData, name);
+    return OpenFileUTF8toVecW20TPO(*pSessionData, name);
+  }
+  static std::string Row(int i) { return pSessionData->SrcTextChH[i]; }
+
+  int32_t savedLang = 0;
+  console::Capture capture;
+};
+
+// UTF-16 bytes with their mark.
+std::string Utf16(std::u16string text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t u : text) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+  }
+  return bytes;
+}
+std::wstring Units(std::u16string units) { return std::wstring(units.begin(), units.end()); }
+
+// ---- narrow reader ----
+
+TEST_F(Readers, NarrowReaderKeepsShiftJisAndConvertsUtf8) {
+  struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;  // CP932
+  } const cases[] = {
+      {"shift-jis with CR LF", "LD GR1,A\r\n\x82\xA0\r\n", {"LD GR1,A", "あ"}},
+      {"utf-8 without mark", u8"LD\n日本 あ\n", {"LD", "日本 あ"}},
+      {"utf-8 with mark", "\xEF\xBB\xBF"s + u8"あ　B\nC", {"あ　B", "C"}},
+      {"utf-8 mark alone", "\xEF\xBB\xBF", {}},
+      {"utf-16 is not read as narrow text", Utf16(u"A\r\nB", false), {}},
+      {"0x1A ends the input", "A\nB\x1A\nC\n", {"A", "B"}},
+      {"a lone CR stays", "A\rB\n", {"A\rB"}},
+      {"empty line inside, none at the end", "A\n\nB\n", {"A", "", "B"}},
+      {"empty file", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("rd_narrow.txt", c.bytes);
+    EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_narrow.txt"), 0);
+    EXPECT_EQ(LinesA(), c.lines);
+  }
+  EXPECT_EQ(pSessionData->ErrorKazu, 0);
+}
+
+TEST_F(Readers, NarrowReaderAnnouncesTheFile) {
+  Write("rd_bom.txt", "\xEF\xBB\xBF" "A\n");
+  OpenFileToVecA(*pSessionData, "rd_bom.txt");
+  EXPECT_EQ(capture.Text(), u8"\n\nReading rd_bom.txt   utf-8 with bom(EF BB BF)\n");
+
+  SetLang(0);
+  capture.Clear();
+  Write("rd_sjis.txt", "\x82\xA0\n");
+  OpenFileToVecA(*pSessionData, "rd_sjis.txt");
+  EXPECT_EQ(capture.Text(), u8"\nMoziKazu(ascii, sjis, non)=(1, 1, 0)\n\n'rd_sjis.txt'    sjis\n");
+}
+
+TEST_F(Readers, NarrowReaderOnAMissingFile) {
+  pBasicData->vecSrcA.emplace_back();
+  pBasicData->vecSrcA.back().SrcStr = "kept";
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_none.txt"), -1);
+  EXPECT_EQ(LinesA(), std::vector<std::string>{"kept"});
+  EXPECT_EQ(capture.Text(), u8"Error: Fail to open rd_none.txt.\nFail to open rd_none.txt.\n\nReading rd_none.txt   \n\n"
+                            u8"The file rd_none.txt does not open. Misspellings?  Or the file does not exist there. *\n");
+  SetLang(0);
+  capture.Clear();
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, ""), -1);
+  EXPECT_EQ(capture.Text(), u8"fname is empty.\nFail to open .\n\n''    \n\n"
+                            u8"'' を開くことができません。 ミススペル あるいは ファイルが存在しない。 *\n");
+  EXPECT_TRUE(pMsgList->MsgListW.empty());
+}
+
+// ---- wide readers ----
+
+TEST_F(Readers, WideReaderDecodesEveryEncoding) {
+  struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::wstring> lines;
+  } const cases[] = {
+      {"utf-8 mark is not text", "\xEF\xBB\xBF"s + u8"あ\r\nB", {L"あ", L"B"}},
+      {"utf-8 mark alone", "\xEF\xBB\xBF", {L""}},
+      {"utf-8 mark and a line end", "\xEF\xBB\xBF\n", {L""}},
+      {"shift-jis", "\x82\xA0\r\nA", {L"あ", L"A"}},
+      {"utf-8 without mark", u8"日本\nX\n", {L"日本", L"X"}},
+      {"ill-formed utf-8", "\xE6\x97\xA5\xFF\n", {L"日?"}},
+      {"0x1A ends the input", "A\x1A\nB", {L"A"}},
+      {"empty file", "", {}},
+      {"utf-16 le", Utf16(u"A\r\nあ", false), {L"A", L"あ"}},
+      {"utf-16 be", Utf16(u"A\r\nあ", true), {L"A", L"あ"}},
+      {"utf-16 ending in CR LF", Utf16(u"A\r\n", false), {L"A", L""}},
+      {"utf-16 mark alone", Utf16(u"", true), {L""}},
+      {"utf-16 lone LF and CR stay", Utf16(u"A\nB\rC", false), {L"A\nB\rC"}},
+      {"utf-16 reads 0x1A as text", Utf16(u"A\x1A" u"B", false), {Units(u"A\x1A" u"B")}},
+      {"utf-16 unit FFFF ends the text", Utf16(u"A\r\nB\xFFFF" u"C\r\nD", false), {L"A", L"B"}},
+      {"utf-16 surrogate pair", Utf16(u"\U0002000B", false), {Units(u"\U0002000B")}},
+      {"utf-16 le odd length", "\xFF\xFE" "A\0B"s, {Units(u"A\xFF42")}},
+      {"utf-16 be odd length", "\xFE\xFF\0A" "B"s, {Units(u"A\x42FF")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("rd_wide.txt", c.bytes);
+    EXPECT_EQ(ReadWide("rd_wide.txt"), 0);
+    EXPECT_EQ(LinesW(), c.lines);
+  }
+  EXPECT_EQ(pSessionData->ErrorKazu, 0);
+}
+
+TEST_F(Readers, Utf16ReaderOnAnEmptyFile) {
+  Write("rd_empty16.txt", "");
+  pCharCodeInfo->CodePage = 1200;
+  EXPECT_EQ(OpenFileUTF16toVecW20TPO(*pSessionData, "rd_empty16.txt"), 0);
+  EXPECT_EQ(LinesW(), std::vector<std::wstring>{L""});
+}
+
+TEST_F(Readers, WideReadersOnAMissingFile) {
+  pCharCodeInfo->CodePage = 932;
+  EXPECT_EQ(OpenFileUTF8toVecW20TPO(*pSessionData, "rd_none.txt"), -3);
+  const std::wstring token = L" \"rd_none.txt\" ";
+  EXPECT_EQ(capture.Text(), u8"\nThe file  \"rd_none.txt\"  does not open on binary mode. "
+                            u8"Misspellings?  Or the file does not exist there. *\n");
+  ASSERT_EQ(pMsgList->MsgListW.size(), 1u);
+  const TMsgRecW& rec = pMsgList->MsgListW.back();
+  EXPECT_EQ(rec.KindCode, 100);
+  EXPECT_EQ(rec.SevWord, L"Error: ");
+  EXPECT_EQ(rec.Token, token);
+  EXPECT_EQ(rec.TextLine[0], L"The file " + token + L" does not open on binary mode. ");
+  EXPECT_EQ(rec.TextLine[1], L"Misspellings?  Or the file does not exist there. *");
+  EXPECT_EQ(rec.TextLine[2], L"");
+  EXPECT_EQ(rec.Location, "");
+
+  SetLang(0);
+  capture.Clear();
+  pCharCodeInfo->CodePage = 1201;
+  EXPECT_EQ(OpenFileUTF16toVecW20TPO(*pSessionData, "rd_none.txt"), -4);
+  EXPECT_EQ(capture.Text(), u8"\n \"rd_none.txt\"  (binary mode)を開くことができません。 "
+                            u8"ミススペル あるいは ファイルが存在しない。 *\n");
+  ASSERT_EQ(pMsgList->MsgListW.size(), 2u);
+  EXPECT_EQ(pMsgList->MsgListW.back().SevWord, L"エラー： ");
+  EXPECT_EQ(pMsgList->MsgListW.back().TextLine[1], L"ミススペル あるいは ファイルが存在しない。 *");
+}
+
+// ---- a line buffer that cannot be allocated ----
+
+TEST_F(Readers, FailedLineBufferSkipsTheLineAndCountsAnError) {
+  Write("rd_fault.txt", "A\nB\nC\n");
+  reading::FailLineBufferAt(2);
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_fault.txt"), 0);
+  EXPECT_EQ(LinesA(), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(pSessionData->ErrorKazu, 1);
+  EXPECT_NE(capture.Text().find("\nError of new char[]\nread_lines.cpp line="), std::string::npos) << capture.Text();
+
+  Write("rd_fault16.txt", Utf16(u"A\r\nB\r\nC", false));
+  pCharCodeInfo->CodePage = 1200;
+  reading::FailLineBufferAt(3);
+  EXPECT_EQ(OpenFileUTF16toVecW20TPO(*pSessionData, "rd_fault16.txt"), 0);
+  EXPECT_EQ(LinesW(), (std::vector<std::wstring>{L"A", L"B"}));
+  EXPECT_EQ(pSessionData->ErrorKazu, 2);
+  EXPECT_NE(capture.Text().find("\nError of new wchar_t[]\nread_lines.cpp line="), std::string::npos);
+}
+
+// ---- char-array reader ----
+
+TEST_F(Readers, CharTableRowsAndTheLongLineWarning) {
+  const std::string x80(80, 'x'), x79(79, 'x'), x200(200, 'y');
+  struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> rows;
+    const char* warning;  // UTF-8 after the reading line; empty for none
+  } const cases[] = {
+      {"80 characters and LF warn and keep 79", x80 + "\nB\n", {x79, "B"},
+       u8"Warning : line 1: There are 81 characters in the line. The assembler does not read more than 80 "
+       u8"characters in a line. (Spec. of velmora): This could cause an error to assemble the line. \n"},
+      {"79 characters and LF", x79 + "\r\n", {x79}, u8""},
+      {"80 characters at the end without LF", "A\n" + x80, {"A", x79}, u8""},
+      {"a long line is two pieces", x200 + "\nZ\n", {x200.substr(0, 79), x200.substr(104, 79), "Z"},
+       u8"Warning : line 1: There are 104 characters in the line. The assembler does not read more than 80 "
+       u8"characters in a line. (Spec. of velmora): This could cause an error to assemble the line. \n"},
+      {"the warning names the piece", "A\n" + x200 + "\n", {"A", x200.substr(0, 79), x200.substr(104, 79)},
+       u8"Warning : line 2: There are 104 characters in the line. The assembler does not read more than 80 "
+       u8"characters in a line. (Spec. of velmora): This could cause an error to assemble the line. \n"},
+      {"a final CR goes", "A\rB\nC\r", {"A\rB", "C"}, u8""},
+      {"0x1A ends the input", "A\n\x1A" "B\n", {"A"}, u8""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("rd_nh.txt", c.bytes);
+    capture.Clear();
+    EXPECT_EQ(OpenFileChH_TPO(*pSessionData, "rd_nh.txt"), 0);
+    EXPECT_EQ(capture.Text(), std::string(u8"\nReading rd_nh.txt.\n") + c.warning);
+    const int n = static_cast<int>(c.rows.size());
+    for (int i = 0; i < n; ++i) EXPECT_EQ(Row(i), c.rows[i]) << "row " << i;
+    EXPECT_EQ(Row(n), "");
+    EXPECT_EQ(static_cast<unsigned char>(pSessionData->SrcTextChH[n + 1][0]), 0xFF);
+    for (int i = 0; i <= n; ++i) {
+      for (int k = static_cast<int>(Row(i).size()); k < 80; ++k) ASSERT_EQ(pSessionData->SrcTextChH[i][k], '\0');
+    }
+  }
+}
+
+TEST_F(Readers, CharTableTakes310LinesAndRefuses311) {
+  std::string lines;
+  for (int i = 0; i < 310; ++i) lines += "L" + std::to_string(i) + "\n";
+  Write("rd_310.txt", lines);
+  EXPECT_EQ(OpenFileChH_TPO(*pSessionData, "rd_310.txt"), 0);
+  EXPECT_EQ(Row(309), "L309");
+  EXPECT_EQ(Row(310), "");
+  EXPECT_EQ(static_cast<unsigned char>(pSessionData->SrcTextChH[311][0]), 0xFF);
+
+  ClearSessionTables(*pSessionData);
+  Write("rd_311.txt", lines + "L310\n");
+  capture.Clear();
+  EXPECT_EQ(OpenFileChH_TPO(*pSessionData, "rd_311.txt"), 1);
+  EXPECT_EQ(Row(0), "");
+  EXPECT_EQ(capture.Text(), u8"\nReading rd_311.txt.\nNote : There is a limitation to the number of the lines in a source "
+                            u8"code file. The maximum is 310 lines in a file. There are 311 lines in your source code. "
+                            u8"You are expected to decrease the lines in your file. ");
+}
+
+TEST_F(Readers, CharTableInJapanese) {
+  SetLang(0);
+  std::string lines = std::string(81, 'x') + "\n";
+  for (int i = 0; i < 311; ++i) lines += "L\n";
+  Write("rd_nhj.txt", lines);
+  EXPECT_EQ(OpenFileChH_TPO(*pSessionData, "rd_nhj.txt"), 1);
+  EXPECT_EQ(capture.Text(), u8"\n'rd_nhj.txt' を読み込みます。\n"
+                            u8"警告： 1 行目： 一行の中に 82 文字ある。 ソースコード一行の制限文字数 80 文字（独自仕様）を超えている。 "
+                            u8"エラーにはなりませんが、制限文字数以上は読み込みません。 \n"
+                            u8"メモ： ソースコードのおおよその制限（一つのファイルにつき） 310行 を超えています。"
+                            u8"行数を減らす工夫をしてご利用ください。 ");
+}
+
+TEST_F(Readers, CharTableOnAMissingFile) {
+  pSessionData->SrcTextChH[0][0] = 'Q';
+  EXPECT_EQ(OpenFileChH_TPO(*pSessionData, "rd_none.txt"), 0);
+  EXPECT_EQ(Row(0), "");
+  EXPECT_EQ(static_cast<unsigned char>(pSessionData->SrcTextChH[1][0]), 0xFF);
+  EXPECT_EQ(capture.Text(), u8"\nReading rd_none.txt.\n5BD36104: Fail to open rd_none.txt\n5BD32222: Fail to open rd_none.txt\n\n"
+                            u8"The file rd_none.txt does not open. Misspellings?  Or the file does not exist there.\n");
+  SetLang(0);
+  capture.Clear();
+  OpenFileChH_TPO(*pSessionData, "rd_none.txt");
+  EXPECT_EQ(capture.Text(), u8"\n'rd_none.txt' を読み込みます。\n5BD36104: Fail to open rd_none.txt\n"
+                            u8"5BD32222: Fail to open rd_none.txt\n\n"
+                            u8"'rd_none.txt' を開くことができません。 ミススペル あるいは ファイルが存在しない。\n");
+}
+
+}  // namespace
