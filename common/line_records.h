@@ -67,6 +67,9 @@ struct SrcDataT {
   SrcDataT();
   SrcDataT(const SrcDataT& other);
   SrcDataT& operator=(const SrcDataT& other);
+  // Moving (as the line vector does when it grows) keeps everything, the vectors included.
+  SrcDataT(SrcDataT&&) noexcept = default;
+  SrcDataT& operator=(SrcDataT&&) noexcept = default;
   ~SrcDataT() = default;
 
   Text SrcStr;
@@ -105,6 +108,8 @@ struct SrcDataA : SrcDataT<char, TOprndRec, TOprndRec, 5> {
   SrcDataA();
   SrcDataA(const SrcDataA& other);
   SrcDataA& operator=(const SrcDataA& other);
+  SrcDataA(SrcDataA&&) noexcept = default;
+  SrcDataA& operator=(SrcDataA&&) noexcept = default;
   char OprndComChH[kOprndComChSize];
 };
 
@@ -112,6 +117,8 @@ struct SrcDataW : SrcDataT<wchar_t, TLiteConstW, TOprndRecW, 4> {
   SrcDataW();
   SrcDataW(const SrcDataW& other);
   SrcDataW& operator=(const SrcDataW& other);
+  SrcDataW(SrcDataW&&) noexcept = default;
+  SrcDataW& operator=(SrcDataW&&) noexcept = default;
   wchar_t OprndComChWH[kOprndComChSize];
 };
 

@@ -54,10 +54,11 @@ int DspMsgList() {
 }
 
 void CollectMsgW(int32_t kind, int32_t lineIndex, int32_t lang, const std::wstring& token,
-                 std::initializer_list<std::wstring> lines) {
+                 const std::vector<std::wstring>& lines, int32_t prgIndex) {
   TMsgRecW rec;
   rec.KindCode = kind;
   rec.LineIndex = lineIndex;
+  rec.PrgIndex = prgIndex;
   rec.SevWord = pMsgList->SevWordOf(kind, lang);
   rec.Token = token;
   int k = 0;

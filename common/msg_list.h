@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "common/common_text.h"
 
@@ -59,7 +60,8 @@ class TMsgList : public TCommonText {
 
 int DspMsgList();
 
-// How a check collects a report it has printed: the kind, the line, the token (already quoted)
-// and the text lines as printed after the head.
+// How a check collects a report it has printed: the kind, the line, the language of the
+// severity word, the token (already quoted), the text lines as printed (at most nine are kept)
+// and the program the report concerns.
 void CollectMsgW(int32_t kind, int32_t lineIndex, int32_t lang, const std::wstring& token,
-                 std::initializer_list<std::wstring> lines);
+                 const std::vector<std::wstring>& lines, int32_t prgIndex = 0);

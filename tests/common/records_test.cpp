@@ -126,10 +126,19 @@ TYPED_TEST(LineRecords, GrowingTheLineVectorKeepsTheLines) {
     lines.emplace_back();
     lines.back().SrcStr.assign(static_cast<size_t>(i), Char('a'));
     lines.back().OprndChHP[0].Buf.Get()[0] = Char('0' + i % 10);
+    lines.back().OprndChH[1][0] = Char('x');
+    lines.back().vecWord.emplace_back();
+    lines.back().vecLiteConst.emplace_back();
+    lines.back().vecOprndAtDC.emplace_back();
   }
   for (int i = 0; i < 50; ++i) {
     EXPECT_EQ(lines[i].SrcStr.size(), static_cast<size_t>(i));
     EXPECT_EQ(lines[i].OprndChHP[0].Buf.Get()[0], Char('0' + i % 10));
+    // Growth moves the records: nothing a stage wrote is dropped on the way.
+    EXPECT_EQ(lines[i].OprndChH[1][0], Char('x'));
+    EXPECT_EQ(lines[i].vecWord.size(), 1u);
+    EXPECT_EQ(lines[i].vecLiteConst.size(), 1u);
+    EXPECT_EQ(lines[i].vecOprndAtDC.size(), 1u);
   }
 }
 
