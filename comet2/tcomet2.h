@@ -9,10 +9,30 @@ inline constexpr int32_t MaxMemory = 3500;    // the same limit of the char-arra
 inline constexpr int32_t kStackWords = 500;
 inline constexpr int32_t kEmptyStack = 65535;
 inline constexpr int32_t kCountedAddressEnd = 65035;  // the largest count looks below this
+inline constexpr int32_t kLineMapEnd = 65036;         // source lines are mapped below this
 
 class Tcomet2 {
  public:
   Tcomet2();
+
+  // The run loops (comet2/run_loop.cpp): from address 0 until the program ends or a stop.
+  void Run3NW();  // wide pipelines
+  void Run3NA();  // std::string pipelines
+  void Run3();    // char-array pipeline
+
+  // Shifts of GR[r] by EA; each completes its two words (PR + 1).
+  int sla550(int32_t r);
+  int sra551(int32_t r);
+  int sll652(int32_t r);
+  int srl653(int32_t r);
+  // PUSH of EA: 0, or 999 after the stack-overflow text.
+  int push570();
+  // Pops PR: 0, or 99 after the SP text.
+  int ret581();
+  // The stack moves shared by PUSH, CALL, POP and RET. A position outside the stack store
+  // is never touched: the SP text is printed and 99 returned.
+  int PushStackWord(int32_t word);
+  int PopStackWord(int32_t& word);
 
   int32_t CallDepth;
   int32_t Memory[kMemoryWords];
@@ -34,3 +54,8 @@ class Tcomet2 {
 void ResetMemoryImage(Tcomet2& m);
 void SetMaxExecCount(Tcomet2& m);
 void SetMaxExecCountWidth();
+
+// 0 for Japanese, 1 for any other language index.
+inline int LangOf(const Tcomet2& m) { return m.LangIndex == 0 ? 0 : 1; }
+// The meaningful 16 bits of a cell.
+inline uint32_t Word16(int32_t cell) { return static_cast<uint32_t>(cell) & 0xFFFFu; }

@@ -1,0 +1,74 @@
+#include "comet2/svc_os.h"
+
+#include <string>
+
+#include "comet2/hex_text.h"
+#include "comet2/run_texts.h"
+#include "common/text_utils.h"
+#include "platform/codec.h"
+#include "platform/console.h"
+
+namespace {
+
+uint32_t Wrap(uint32_t adr) { return adr & 0xFFFFu; }
+
+// The longest front of a CP932 text that fits in limit bytes without splitting a character,
+// so that a cut line still converts.
+size_t Cp932FitLength(const std::string& text, size_t limit) {
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t len = (codec::IsCp932Lead(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
+    if (i + len > limit) break;
+    i += len;
+  }
+  return i;
+}
+
+}  // namespace
+
+int SvcOs(Tcomet2& m, int32_t number) {
+  switch (number) {
+    case 1: return SvcIn(m, number);
+    case 2: return SvcOut(m);
+    default:
+      PrintRunText(RunMsg::OtherSvc, kMemberNW, LangOf(m), {Dec(number)});
+      return 0;
+  }
+}
+
+int SvcIn(Tcomet2& m, int32_t number) {
+  if (number != 1) return 0;
+  const int lang = LangOf(m);
+  PrintRunText(RunMsg::InPrompt, kMemberNW, lang, {});
+  // The input is never rewound: only an earlier end is forgotten. End of input is an empty line.
+  console::ClearInputError();
+  std::string line;
+  if (!console::ReadLine(line)) line.clear();
+  line.resize(Cp932FitLength(line, kSvcInBytes));  // the rest of the line is dropped
+  SetUserLocale();
+  std::wstring units;
+  if (!codec::Cp932ToUtf16(line, units)) {
+    PrintRunText(RunMsg::InConvFail, kMemberNW, lang, {});
+    units.clear();
+  }
+  if (units.size() > kSvcInBytes) units.resize(kSvcInBytes);
+  const uint32_t buffer = Word16(m.GR[1]);
+  m.Memory[Word16(m.GR[2])] = static_cast<int32_t>(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    m.Memory[Wrap(buffer + static_cast<uint32_t>(i))] = static_cast<int32_t>(static_cast<uint32_t>(units[i]) & 0xFFFFu);
+  }
+  return 0;
+}
+
+int SvcOut(Tcomet2& m) {
+  SetUserLocale();
+  PrintRunText(RunMsg::OutHead, kMemberNW, LangOf(m), {});
+  const uint32_t count = Word16(m.Memory[Word16(m.GR[2])]);
+  const uint32_t buffer = Word16(m.GR[1]);
+  std::wstring units;
+  units.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) units += static_cast<wchar_t>(Word16(m.Memory[Wrap(buffer + i)]));
+  console::wout << units;
+  console::out << console::endl;
+  return 0;
+}

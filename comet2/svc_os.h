@@ -1,0 +1,15 @@
+// The small operating layer behind SVC: 1 reads a console line into memory (IN),
+// 2 writes memory to the console (OUT); other numbers only say that they act as NOP.
+// GR1 holds the buffer address and GR2 the address of the count word; addresses wrap
+// modulo 65536.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "comet2/tcomet2.h"
+
+inline constexpr size_t kSvcInBytes = 256;  // bytes of one IN line that are kept
+
+int SvcOs(Tcomet2& m, int32_t number);
+int SvcIn(Tcomet2& m, int32_t number);
+int SvcOut(Tcomet2& m);

@@ -1,0 +1,263 @@
+// The dump files: one word's columns, the creation time, the saved notes, and one golden file
+// per writer (the creation time masked).
+#include "comet2/dump.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "comet2/dump_lines.h"
+#include "common/label_space.h"
+#include "link/adr_line_map.h"
+#include "machine_fixture.h"
+#include "platform/codec.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The creation time is the only thing that changes between runs.
+std::string MaskCreated(const std::string& text) {
+  static const std::regex created("(Src\\.? File: [^\\n]*?    )[^\\n]*");
+  return std::regex_replace(text, created, "$1<created>", std::regex_constants::format_first_only);
+}
+
+std::string Golden(const char* name) {
+  const char* root = std::getenv("VELMORA_TEST_DATA");
+  return ReadFile(std::string(root ? root : "..") + "/comet2/data/" + name);
+}
+
+void ExpectGolden(const char* written, const char* golden) {
+  std::string got = MaskCreated(ReadFile(written));
+  std::string want = Golden(golden);
+  EXPECT_EQ(got, want) << "compare " << golden << ".actual in the test's scratch folder";
+  if (got != want) std::ofstream(std::string(golden) + ".actual", std::ios::binary) << got;
+}
+
+template <class Line>
+Line SrcLine(const typename Line::Text& label, const typename Line::Text& opWord, const typename Line::Text& operands,
+             uint32_t adr, int32_t words) {
+  Line line;
+  line.LabelStr = label;
+  line.OpStr = opWord;
+  line.OprndComStr = operands;
+  line.AbsAdr = adr;
+  line.word_kazu = words;
+  return line;
+}
+
+template <class Prg>
+Prg Program(int32_t startLine, int32_t endLine, int32_t literalStart, int32_t lastAdr) {
+  Prg prg;
+  prg.StartLine = startLine;
+  prg.EndLine = endLine;
+  prg.LiteralStart = literalStart;
+  prg.LastAdr = lastAdr;
+  return prg;
+}
+
+TEST(DumpWord, ShowsFiveViews) {
+  struct Case {
+    int32_t word;
+    const char* text;
+  } cases[] = {
+      {0x0041, " 'A':#0041:   65:   +65: 0000 0000 0100 0001:"},
+      {0x0027, " ''':#0027:   39:   +39: 0000 0000 0010 0111:"},
+      {0xFFFF, "    :#FFFF:65535:    -1: 1111 1111 1111 1111:"},
+      {0x0000, "    :#0000:    0:    +0: 0000 0000 0000 0000:"},
+      {0x7FFF, "    :#7FFF:32767:+32767: 0111 1111 1111 1111:"},
+      {0x1007E, " '~':#007E:  126:  +126: 0000 0000 0111 1110:"},  // only the low 16 bits count
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    DspMryWord(out, c.word);
+    EXPECT_EQ(out, c.text);
+  }
+}
+
+TEST(DumpCreatedTime, ShowsHourZeroAsTwelve) {
+  std::tm t{};
+  t.tm_year = 124;
+  t.tm_mon = 2;
+  t.tm_mday = 5;
+  t.tm_hour = 0;
+  t.tm_min = 30;
+  t.tm_sec = 7;
+  t.tm_wday = 2;
+  EXPECT_EQ(codec::Cp932ToUtf8Lossy(CreatedTimeText(0, t)), u8"作成日時：2024年3月5日 12時30分7秒");
+  EXPECT_EQ(CreatedTimeText(1, t), "Tue Mar  5 12:30:07 2024\n");
+  t.tm_hour = 13;
+  EXPECT_EQ(CreatedTimeText(1, t), "Tue Mar  5 13:30:07 2024\n");
+}
+
+TEST_F(MachineTest, SavedNotesSayWhatWasSavedOnceInJapanese) {
+  console::Capture cap;
+  M().LangIndex = 0;
+  PrintAssembledMrySavedNote("aaAssembledRegMry.txt");
+  PrintAssembledMrySavedNote("aaAssembledRegMry.txt");
+  PrintResultantMrySavedNote("aaResultantRegMry.txt");
+  M().LangIndex = 1;
+  PrintResultantMrySavedNote("aaResultantRegMry.txt");
+  EXPECT_EQ(cap.Text(), u8"---> aaAssembledRegMry.txt \nアセンブルされたメモリの全容が保存してあります。"
+                        u8"---> aaAssembledRegMry.txt "
+                        u8"---> aaResultantRegMry.txt \n実行後のメモリの全容が保存してあります。"
+                        u8"---> aaResultantRegMry.txt \n");
+}
+
+TEST_F(MachineTest, LabelsAtAnAddressStopAtTheFirstLabelledLineBeyondIt) {
+  auto& lines = pBasicData->vecSrcW;
+  lines.push_back(SrcLine<SrcDataW>(L"A", L"DS", L"0", 4, 0));
+  lines.push_back(SrcLine<SrcDataW>(L"B", L"DC", L"1", 4, 1));
+  lines.push_back(SrcLine<SrcDataW>(L"", L"RET", L"", 5, 1));
+  lines.push_back(SrcLine<SrcDataW>(L"C", L"DC", L"1", 9, 1));
+  lines.push_back(SrcLine<SrcDataW>(L"D", L"DC", L"1", 2, 1));  // out of order: found only from 9 on
+  EXPECT_EQ(JoinLabelsAtAdrNW(4), L"A B");
+  EXPECT_EQ(JoinLabelsAtAdrNW(5), L"");
+  EXPECT_EQ(JoinLabelsAtAdrNW(2), L"");
+  EXPECT_EQ(JoinLabelsAtAdrNW(9), L"C");
+  pBasicData->vecSrcA.push_back(SrcLine<SrcDataA>("X", "DC", "1", 2, 1));
+  EXPECT_EQ(JoinLabelsAtAdrNA(2), "X");
+}
+
+// PRG START; LD GR1,=5; ST GR1,DATA; LD GR2,='AB'; RET; L2 DS 0; DATA DS 1; END
+void BuildWideProgram() {
+  auto& lines = pBasicData->vecSrcW;
+  lines.reserve(8);  // a copied line record starts without its literal
+  lines.push_back(SrcLine<SrcDataW>(L"PRG", L"START", L"", 0, 1));
+  lines.push_back(SrcLine<SrcDataW>(L"", L"LD", L"GR1,=5", 1, 2));
+  lines.back().vecLiteConst.emplace_back();
+  lines.back().vecLiteConst.back().AbsAdr = 9;
+  lines.push_back(SrcLine<SrcDataW>(L"", L"ST", L"GR1,DATA", 3, 2));
+  lines.push_back(SrcLine<SrcDataW>(L"", L"LD", L"GR2,='AB'", 5, 2));
+  lines.back().vecLiteConst.emplace_back();
+  lines.back().vecLiteConst.back().AbsAdr = 10;
+  for (uint32_t adr : {10u, 11u}) {
+    TMoziWord item;
+    item.Adr = adr;
+    lines.back().vecLiteConst.back().vecMoziWord.push_back(item);
+  }
+  lines.push_back(SrcLine<SrcDataW>(L"", L"RET", L"", 7, 1));
+  lines.push_back(SrcLine<SrcDataW>(L"L2", L"DS", L"0", 8, 0));
+  lines.push_back(SrcLine<SrcDataW>(L"DATA", L"DS", L"1", 8, 1));
+  lines.push_back(SrcLine<SrcDataW>(L"", L"END", L"", 0, 0));
+  pBasicData->vecPrgW.push_back(Program<PrgDataW>(0, 7, 9, 11));
+  SetReservedEnd(12);
+  MachineTest::Load({0x0000, 0x1010, 9, 0x1110, 8, 0x1020, 10, 0x8100, 0, 5, 0x41, 0x42});
+  SetAdrLineMap();
+}
+
+TEST_F(MachineTest, WideDumpAfterTheRunMatchesItsGoldenFile) {
+  BuildWideProgram();
+  pBasicData->SrcFileName = "prog1.cas";
+  RunNW();
+  SetMaxExecCount(M());
+  Captured([] { DspRegMry70NW(M(), "aaResultantRegMry.txt"); });
+  ExpectGolden("aaResultantRegMry.txt", "dump_nw.txt");
+}
+
+TEST_F(MachineTest, NarrowDumpMatchesItsGoldenFile) {
+  // MAIN START; LAD GR1,MSG; LD GR2,=#FFFF; RET; MSG DC 'あい'; END
+  auto& lines = pBasicData->vecSrcA;
+  lines.reserve(8);  // a copied line record starts without its literal
+  lines.push_back(SrcLine<SrcDataA>("MAIN", "START", "", 0, 1));
+  lines.push_back(SrcLine<SrcDataA>("", "LAD", "GR1,MSG", 1, 2));
+  lines.push_back(SrcLine<SrcDataA>("", "LD", "GR2,=#FFFF", 3, 2));
+  lines.back().vecLiteConst.emplace_back();
+  lines.back().vecLiteConst.back().AbsAdr = 8;
+  lines.push_back(SrcLine<SrcDataA>("", "RET", "", 5, 1));
+  lines.push_back(SrcLine<SrcDataA>("MSG", "DC", "'あい'", 6, 2));
+  lines.push_back(SrcLine<SrcDataA>("", "END", "", 0, 0));
+  pBasicData->vecPrgA.push_back(Program<PrgDataA>(0, 5, 8, 8));
+  pBasicData->ReservedEnd = 9;
+  pBasicData->SrcFileName = "narrow.cas";
+  Load({0x0000, 0x1210, 6, 0x1020, 8, 0x8100, 0x3042, 0x3044, 0xFFFF});
+  M().Stack[1] = 0x1234;
+  M().SP = 65534;
+  M().LangIndex = 0;
+  Captured([] { DspRegMry68NA(M(), "aaAssembledRegMry.txt"); });
+  ExpectGolden("aaAssembledRegMry.txt", "dump_na.txt");
+}
+
+TEST_F(MachineTest, CharArrayDumpMatchesItsGoldenFile) {
+  TLabelSpace& labels = *pLabelSpace;
+  labels.Release();
+  labels.LabelName = new char[3][kLabelNameField];
+  std::snprintf(labels.LabelName[0], kLabelNameField, "PGM");
+  std::snprintf(labels.LabelName[1], kLabelNameField, "CH");
+  std::snprintf(labels.LabelName[2], kLabelNameField, "\xFF");
+  labels.LabelValue = new int32_t[3]{0, 3, -1};
+  labels.Capacity = 3;
+  labels.LabelKazuInFile = 2;
+  for (int32_t& n : pBasicData->AdrLineN) n = kMaxLineN;
+  pBasicData->AdrLineN[0] = pBasicData->AdrLineN[1] = 0;
+  pBasicData->AdrLineN[2] = 1;
+  pBasicData->AdrLineN[3] = 2;
+  std::snprintf(pBasicData->SrcLineChH[0], kLineTextN, "PGM LAD GR1,CH");
+  std::snprintf(pBasicData->SrcLineChH[1], kLineTextN, " RET");
+  std::snprintf(pBasicData->SrcLineChH[2], kLineTextN, "CH DC 'A'");
+  pBasicData->SrcFileName = "chars.cas";
+  M().ReservedEnd = 4;
+  Load({0x1210, 3, 0x8100, 0x41});
+  Captured([] { DspRegMry68NH(M(), "aaResultantRegMry.txt"); });
+  labels.Release();
+  labels.LabelKazuInFile = 0;
+  ExpectGolden("aaResultantRegMry.txt", "dump_nh.txt");
+}
+
+// Rows of the memory area and of the stack area of a dump file.
+struct Rows {
+  int memory = 0;
+  int stack = 0;
+  std::string last;
+};
+
+Rows CountRows(const std::string& text) {
+  Rows rows;
+  std::istringstream in(text);
+  std::string line;
+  bool inStack = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("The Stack Pointer", 0) == 0) inStack = true;
+    if (line.rfind("#", 0) != 0) continue;
+    (inStack ? rows.stack : rows.memory) += 1;
+    if (!inStack) rows.last = line.substr(0, 11);
+  }
+  return rows;
+}
+
+TEST_F(MachineTest, DumpRowsStopAtTheLastAddress) {
+  SetReservedEnd(65530);
+  Captured([] { DspRegMry70NW(M(), "aaAssembledRegMry.txt"); });
+  Rows rows = CountRows(ReadFile("aaAssembledRegMry.txt"));
+  EXPECT_EQ(rows.memory, 65536);
+  EXPECT_EQ(rows.last, "#FFFF:65535");
+}
+
+TEST_F(MachineTest, StackRowsGoDownToTheFourthZeroInARow) {
+  struct Case {
+    int pushed;
+    int rows;
+  } cases[] = {{0, 5}, {3, 9}, {500, 501}};
+  for (const Case& c : cases) {
+    SetUp();
+    for (int k = 1; k <= c.pushed; ++k) M().Stack[k] = k;
+    M().SP = kEmptyStack - c.pushed;
+    Captured([] { DspRegMry70NW(M(), "aaAssembledRegMry.txt"); });
+    EXPECT_EQ(CountRows(ReadFile("aaAssembledRegMry.txt")).stack, c.rows) << c.pushed;
+  }
+}
+
+TEST_F(MachineTest, DumpThatCannotBeOpenedIsReportedAndWritesNothing) {
+  std::string wide = Captured([] { DspRegMry70NW(M(), "no-such-folder/aaAssembledRegMry.txt"); });
+  EXPECT_EQ(wide.rfind("no-such-folder/aaAssembledRegMry.txt does not open.\nMsg:: ", 0), 0u) << wide;
+  std::string narrow = Captured([] { DspRegMry68NA(M(), "no-such-folder/x.txt"); });
+  EXPECT_EQ(narrow, "no-such-folder/x.txt does not open.\n");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// SVC IN and OUT through the console reader and sink, with scripted input.
+#include "comet2/svc_os.h"
+
+#include "machine_fixture.h"
+
+namespace {
+
+class SvcTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    M().GR[1] = 100;  // buffer
+    M().GR[2] = 99;   // count word
+  }
+  static std::string In(const std::string& script) {
+    console::ScriptedInput input(script);
+    return Captured([] { SvcOs(M(), 1); });
+  }
+  static std::string Out() {
+    return Captured([] { SvcOs(M(), 2); });
+  }
+  static std::wstring Stored(uint32_t from = 100) {
+    std::wstring text;
+    for (int32_t i = 0; i < M().Memory[99]; ++i) text += static_cast<wchar_t>(M().Memory[(from + i) & 0xFFFF]);
+    return text;
+  }
+};
+
+TEST_F(SvcTest, InStoresOneWordPerCharacterAndTheCount) {
+  std::string prompt = In("ABC\nDEF\n");
+  EXPECT_EQ(prompt,
+            "\nOS: Input some letters from your keyboard. \n(Input Requirement by a Macro Instruction of IN) \n"
+            "Press Enter key or Ctrl + Z Keys at the end of your input. \n");
+  EXPECT_EQ(M().Memory[99], 3);
+  EXPECT_EQ(M().Memory[100], 0x41);
+  EXPECT_EQ(M().Memory[102], 0x43);
+  EXPECT_EQ(M().Memory[103], 0);  // the newline is not stored
+
+  M().LangIndex = 0;
+  EXPECT_EQ(In("x\n"), u8"\nOS: 文字を入力してください。 \nマクロ命令( IN )による入力要求。\n"
+                       u8"Enter キイ を押す 又は CTRL + Z を押す と 入力終了。 \n");
+}
+
+TEST_F(SvcTest, EmptyLineAndEndOfInputStoreCountZero) {
+  M().Memory[99] = 7;
+  In("\n");
+  EXPECT_EQ(M().Memory[99], 0);
+  M().Memory[99] = 7;
+  {
+    console::ScriptedInput input("");
+    Captured([] {
+      SvcOs(M(), 1);
+      SvcOs(M(), 1);  // a second IN at the end does not wait either
+    });
+  }
+  EXPECT_EQ(M().Memory[99], 0);
+}
+
+TEST_F(SvcTest, LongLineKeeps256AndTheNextInReadsTheNextLine) {
+  console::ScriptedInput input(std::string(300, 'z') + "\nXY\n");
+  Captured([] { SvcOs(M(), 1); });
+  EXPECT_EQ(M().Memory[99], 256);
+  EXPECT_EQ(M().Memory[355], 'z');
+  EXPECT_EQ(M().Memory[356], 0);
+  Captured([] { SvcOs(M(), 1); });
+  EXPECT_EQ(Stored(), L"XY");
+}
+
+TEST_F(SvcTest, JapaneseCountsCharactersAsUtf16Units) {
+  In(u8"日本語の文\n");
+  EXPECT_EQ(M().Memory[99], 5);
+  EXPECT_EQ(Stored(), L"日本語の文");
+}
+
+TEST_F(SvcTest, LongJapaneseLineIsCutAtACharacterBoundary) {
+  std::string line = "A";
+  for (int i = 0; i < 200; ++i) line += u8"あ";
+  In(line + "\n");
+  EXPECT_EQ(M().Memory[99], 128);  // 'A' and 127 full characters: 255 bytes
+  EXPECT_EQ(Stored(), L"A" + std::wstring(127, L'あ'));
+}
+
+TEST_F(SvcTest, InAndOutAddressesWrapAroundMemory) {
+  M().GR[1] = 65534;
+  In("ABC\n");
+  EXPECT_EQ(M().Memory[65534], 'A');
+  EXPECT_EQ(M().Memory[65535], 'B');
+  EXPECT_EQ(M().Memory[0], 'C');
+  EXPECT_EQ(Out(), "\nOS: Output by a Macro Instruction of OUT. \nABC\n");
+}
+
+TEST_F(SvcTest, OutPrintsTheHeadingAndTheCharacters) {
+  M().Memory[99] = 0;
+  EXPECT_EQ(Out(), "\nOS: Output by a Macro Instruction of OUT. \n\n");
+  M().Memory[99] = 3;
+  M().Memory[100] = 0x65E5;  // 日
+  M().Memory[101] = 'a';
+  M().Memory[102] = 0x672C;  // 本
+  M().LangIndex = 0;
+  EXPECT_EQ(Out(), u8"\nOS: マクロ命令( OUT )による出力 \n日a本\n");
+  EXPECT_EQ(M().Memory[99], 3);
+}
+
+TEST_F(SvcTest, LargeOutCountStaysInsideMemory) {
+  for (int32_t a = 0; a < kMemoryWords; ++a) M().Memory[a] = 'q';
+  M().Memory[99] = 0xFFFF;
+  M().GR[1] = 100;  // wraps past 65535 and ends just before the count word
+  std::string out = Out();
+  EXPECT_EQ(out.size(), std::string("\nOS: Output by a Macro Instruction of OUT. \n").size() + 65535 + 1);
+}
+
+TEST_F(SvcTest, InAndOutRunFromTheMachine) {
+  Load({0xF000, 1, 0xF000, 2, op::kExit});
+  console::ScriptedInput input("hi\n");
+  std::string out = RunNW();
+  EXPECT_NE(out.find("OUT. \nhi\nand it has come"), std::string::npos) << out;
+  EXPECT_EQ(M().PR, 4);
+}
+
+}  // namespace
