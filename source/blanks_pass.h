@@ -1,0 +1,6 @@
+// Blank normalisation of the operand-and-comment text, per instruction group, on every line of
+// the file (not only the program for which the stage loop calls it).
+#pragma once
+
+// Wide records (vecSrcW); 0 always.
+int TrimZenOprndComNWCS();

@@ -1,0 +1,139 @@
+// What the line-editing stages share: the lines of a program, blank and sign classes, message
+// rows in both languages, and filing a collected report.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/basic_data.h"
+#include "common/common_text.h"
+#include "common/line_records.h"
+#include "common/msg_list.h"
+#include "common/text_model.h"
+
+namespace edit {
+
+template <class CharT>
+bool IsBlankOrTab(CharT c) {
+  return c == CharT(' ') || c == CharT('\t');
+}
+
+template <class CharT>
+bool IsSign(CharT c) {
+  return c == CharT('+') || c == CharT('-') || c == CharT('#');
+}
+
+// Position of the first character that is neither blank nor TAB; npos when there is none.
+template <class CharT>
+size_t FirstNonBlank(const std::basic_string<CharT>& t, size_t from = 0) {
+  for (size_t i = from; i < t.size(); ++i) {
+    if (!IsBlankOrTab(t[i])) return i;
+  }
+  return std::basic_string<CharT>::npos;
+}
+
+// Position of the first blank or TAB; npos when there is none.
+template <class CharT>
+size_t FirstBlank(const std::basic_string<CharT>& t, size_t from = 0) {
+  for (size_t i = from; i < t.size(); ++i) {
+    if (IsBlankOrTab(t[i])) return i;
+  }
+  return std::basic_string<CharT>::npos;
+}
+
+// An ASCII word as text of the character type.
+template <class CharT>
+std::basic_string<CharT> Ascii(const char* word) {
+  std::basic_string<CharT> t;
+  for (const char* p = word; *p; ++p) t += CharT(static_cast<unsigned char>(*p));
+  return t;
+}
+
+// Exact comparison of a text with an ASCII word (same length, same characters).
+template <class CharT>
+bool IsWord(const std::basic_string<CharT>& t, const char* word) {
+  size_t i = 0;
+  for (; word[i] != '\0'; ++i) {
+    if (i >= t.size() || t[i] != CharT(static_cast<unsigned char>(word[i]))) return false;
+  }
+  return i == t.size();
+}
+
+template <class CharT>
+bool IsAnyWord(const std::basic_string<CharT>& t, std::initializer_list<const char*> words) {
+  for (const char* w : words) {
+    if (IsWord(t, w)) return true;
+  }
+  return false;
+}
+
+// The line store and program records of a source-data object, by text model.
+template <class Model>
+std::vector<typename Model::Line>& LinesOf(TBasicData& b) {
+  if constexpr (Model::kWide) return b.vecSrcW;
+  else return b.vecSrcA;
+}
+template <class Model>
+std::vector<typename Model::Prg>& PrgsOf(TBasicData& b) {
+  if constexpr (Model::kWide) return b.vecPrgW;
+  else return b.vecPrgA;
+}
+
+// The lines [first, end) of program k. A program that does not exist, or whose line numbers lie
+// outside the store, gives only the lines that exist.
+struct LineRange {
+  size_t first = 0;
+  size_t end = 0;
+};
+enum class EndLine { Excluded, Included };
+
+template <class Model>
+LineRange PrgLines(TBasicData& b, int k, EndLine endLine) {
+  const auto& prgs = PrgsOf<Model>(b);
+  if (k < 0 || static_cast<size_t>(k) >= prgs.size()) return {};
+  const int64_t count = static_cast<int64_t>(LinesOf<Model>(b).size());
+  int64_t first = prgs[k].StartLine;
+  int64_t end = static_cast<int64_t>(prgs[k].EndLine) + (endLine == EndLine::Included ? 1 : 0);
+  if (first < 0) first = 0;
+  if (end > count) end = count;
+  if (end < first) end = first;
+  return {static_cast<size_t>(first), static_cast<size_t>(end)};
+}
+
+// Calls fn(line, index) for each line of program k, in order.
+template <class Model, class Fn>
+void ForEachPrgLine(TBasicData& b, int k, EndLine endLine, Fn fn) {
+  auto& lines = LinesOf<Model>(b);
+  const LineRange r = PrgLines<Model>(b, k, endLine);
+  for (size_t i = r.first; i < r.end; ++i) fn(lines[i], i);
+}
+
+// One message in both languages: N text pieces per language, each in narrow and wide form.
+template <int N>
+struct TextRow {
+  DualText jpn[N];
+  DualText enu[N];
+
+  template <class CharT>
+  std::basic_string<CharT> Piece(const TCommonText& obj, int i) const {
+    return (obj.IsJapanese() ? jpn : enu)[i].template Get<CharT>();
+  }
+};
+
+// The language argument of the collected records: 0 Japanese, 1 English.
+inline int32_t LangOf(const TCommonText& obj) { return obj.IsJapanese() ? 0 : 1; }
+
+// Copies a text and its terminator into a heap buffer. False, with nothing written, when the
+// buffer is absent or too small (its allocation failed).
+template <class CharT>
+bool CopyToHeapText(HeapText<CharT>& buf, const std::basic_string<CharT>& text) {
+  CharT* p = buf.Get();
+  if (p == nullptr || buf.Size() <= text.size()) return false;
+  text.copy(p, text.size());
+  p[text.size()] = CharT(0);
+  return true;
+}
+
+}  // namespace edit

@@ -1,0 +1,86 @@
+#include "source/comments_apost.h"
+
+#include <gtest/gtest.h>
+
+#include "stage_fixture.h"
+
+namespace {
+
+using stage_test::StageFixture;
+
+class StrayApostrophe : public StageFixture {};
+
+TEST_F(StrayApostrophe, CheckerResults) {
+  struct Case {
+    const wchar_t* oprnd;
+    int result;
+    const wchar_t* oprndAfter;
+    const wchar_t* commentAfter;
+  };
+  const Case cases[] = {
+      {L"", -1, L"", L""},
+      {L"GR1", 2, L"GR1", L""},
+      {L"A;B", 3, L"A;B", L""},
+      {L"'A';", -4, L"'A';", L""},
+      {L"'A;B'", 0, L"'A", L";B'"},
+      {L";'", 0, L"", L";'"},  // no message even with nothing before the semicolon
+  };
+  LoadW(L" JUMP X\n");
+  for (const Case& c : cases) {
+    LineW(0).OprndComStr = c.oprnd;
+    LineW(0).CommentStr.clear();
+    console::Capture cap;
+    EXPECT_EQ(SearchApostForNonCharConstOP_NWCS(0), c.result) << "case " << &c - cases;
+    EXPECT_EQ(LineW(0).OprndComStr, c.oprndAfter) << "case " << &c - cases;
+    EXPECT_EQ(LineW(0).CommentStr, c.commentAfter) << "case " << &c - cases;
+    EXPECT_EQ(cap.Text(), "");
+  }
+  EXPECT_EQ(SearchApostForNonCharConstOP_NWCS(1), -1);
+  EXPECT_EQ(SearchApostForNonCharConstOP_NWCS(-1), -1);
+  EXPECT_EQ(ErrorSum(), 0);
+}
+
+TEST_F(StrayApostrophe, OnlyInstructionsWithoutCharacterConstantsAreChecked) {
+  struct Case {
+    const wchar_t* op;
+    const wchar_t* oprndAfter;
+  };
+  const Case cases[] = {
+      {L"JUMP", L"'A"}, {L"PUSH", L"'A"}, {L"DS", L"'A"},  {L"START", L"'A"},
+      {L"DC", L"'A;B'"}, {L"LD", L"'A;B'"}, {L"CPL", L"'A;B'"},
+  };
+  LoadW(L" START\n X\n END\n");
+  AddProgram(0, 2);
+  for (const Case& c : cases) {
+    LineW(1).OpStr = c.op;
+    LineW(1).OprndComStr = L"'A;B'";
+    EXPECT_EQ(SearchApostPrgW(0), 0);
+    EXPECT_EQ(LineW(1).OprndComStr, c.oprndAfter) << "word " << &c - cases;
+  }
+}
+
+TEST_F(StrayApostrophe, UnknownWordStopsThePass) {
+  for (const wchar_t* unknown : {L"LDX", L"jump", L"JUMP;"}) {
+    LoadW(L" START\n X\n X\n X\n END\n");
+    pBasicData->vecPrgW.clear();
+    AddProgram(0, 4);
+    const wchar_t* ops[] = {L"JUMP", unknown, L"JUMP"};
+    for (int i = 0; i < 3; ++i) {
+      LineW(i + 1).OpStr = ops[i];
+      LineW(i + 1).OprndComStr = L"'A;B'";
+    }
+    EXPECT_EQ(SearchApostPrgW(0), -1);
+    EXPECT_EQ(LineW(1).OprndComStr, L"'A");
+    EXPECT_EQ(LineW(3).OprndComStr, L"'A;B'");  // not visited
+  }
+}
+
+TEST_F(StrayApostrophe, InTheStageOrder) {
+  EXPECT_EQ(Prepare(L"P START\n JUMP 'X;Y'\n PUSH 0,GR1 ;it's\n RET\n END\n", stage_test::kRowApost), 0);
+  EXPECT_EQ(LineW(1).OprndComStr, L"'X");
+  EXPECT_EQ(LineW(1).CommentStr, L";Y'");
+  EXPECT_EQ(LineW(2).OprndComStr, L"0,GR1 ");
+  EXPECT_EQ(LineW(2).CommentStr, L"");
+}
+
+}  // namespace
