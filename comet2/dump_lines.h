@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/line_records.h"
+
 // The labels of the lines whose absolute address equals an address, in line order, joined by
 // one blank. As a scan over the lines it would stop at the first labelled line beyond the
 // address; the index answers the same in logarithmic time, so a dump of n rows stays O(n log n).
@@ -45,4 +47,17 @@ class LabelsAtAdr {
   std::vector<size_t> labelled_;                    // line index of each labelled line
   std::vector<uint32_t> runningMax_;                // largest address up to each labelled line
   std::vector<std::pair<uint32_t, size_t>> byAdr_;  // (address, order among labelled lines)
+};
+
+// The line of the std::string pipelines at every address, as a scan per address would find it:
+// first the lines from the first program's START on, the first whose words cover the address;
+// then, program by program, a line whose one literal covers an address of the program's
+// literal area. Built once, so a dump of n rows does not scan the lines n times.
+class LineAtAdrA {
+ public:
+  LineAtAdrA(const std::vector<SrcDataA>& lines, const std::vector<PrgDataA>& prgs);
+  int32_t At(uint32_t adr) const { return adr < lineAt_.size() ? lineAt_[adr] : -1; }
+
+ private:
+  std::vector<int32_t> lineAt_;
 };

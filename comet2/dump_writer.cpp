@@ -99,6 +99,7 @@ class LayoutNW {
   std::string AddressColumns(uint32_t a, const std::string& labels) const {
     return Dec5(a) + ":" + RightAligned(labels, width_) + ":";
   }
+  std::string StackColumns(uint32_t a) const { return AddressColumns(a, ""); }
   std::string Source(const Tcomet2& m, uint32_t a) {
     return source_.At(a < static_cast<uint32_t>(kLineMapEnd) ? m.AdrLineMap[a] : -1, a);
   }
@@ -112,12 +113,17 @@ class LayoutNW {
 
 // The address and label columns of the narrow layouts: labels in place of the decimal address.
 class NarrowColumns {
+ public:
+  std::string StackColumns(uint32_t a) const { return Columns(a, "", true); }
+
  protected:
   static constexpr const char* kRule = "//------------------------------------------------------------";
   std::string LabelHeaderOf() const { return width_ < 12 ? "Label" : RightAligned("Label  ", width_ - 5); }
-  std::string Columns(uint32_t a, const std::string& labels) const {
+  // An unlabeled row: the decimal address, then ":" in 6, or in L - 4 where the field widens
+  // with a wide label column (not in the memory rows of the std::string pipelines).
+  std::string Columns(uint32_t a, const std::string& labels, bool widens) const {
     if (!labels.empty()) return RightAligned(labels, width_ < 12 ? 11 : width_ + 1) + ":";
-    return Dec5(a) + ":" + RightAligned(":", width_ < 12 ? 6 : width_ - 4);
+    return Dec5(a) + ":" + RightAligned(":", (widens && width_ >= 12) ? width_ - 4 : 6);
   }
   size_t width_ = 8;
 };
@@ -125,7 +131,8 @@ class NarrowColumns {
 // std::string pipelines.
 class LayoutNA : public NarrowColumns {
  public:
-  LayoutNA() : labels_(pBasicData->vecSrcA), source_(pBasicData->vecSrcA) {
+  LayoutNA()
+      : labels_(pBasicData->vecSrcA), lineAt_(pBasicData->vecSrcA, pBasicData->vecPrgA), source_(pBasicData->vecSrcA) {
     end_ = pBasicData->ReservedEnd;
     const auto& prgs = pBasicData->vecPrgA;
     const auto& lines = pBasicData->vecSrcA;
@@ -150,11 +157,12 @@ class LayoutNA : public NarrowColumns {
   }
   std::string LabelHeader() const { return LabelHeaderOf(); }
   std::string Labels(uint32_t a) const { return labels_.At(a); }
-  std::string AddressColumns(uint32_t a, const std::string& labels) const { return Columns(a, labels); }
-  std::string Source(const Tcomet2&, uint32_t a) { return source_.At(FindLineAtAdrNA(a), a); }
+  std::string AddressColumns(uint32_t a, const std::string& labels) const { return Columns(a, labels, false); }
+  std::string Source(const Tcomet2&, uint32_t a) { return source_.At(lineAt_.At(a), a); }
 
  private:
   LabelsAtAdr<SrcDataA> labels_;
+  LineAtAdrA lineAt_;
   RecordSourceColumn<SrcDataA> source_;
   int64_t end_ = 0;
 };
@@ -185,7 +193,7 @@ class LayoutNH : public NarrowColumns {
     });
     return joined;
   }
-  std::string AddressColumns(uint32_t a, const std::string& labels) const { return Columns(a, labels); }
+  std::string AddressColumns(uint32_t a, const std::string& labels) const { return Columns(a, labels, true); }
   std::string Source(const Tcomet2&, uint32_t a) const {
     if (a >= static_cast<uint32_t>(kMaxMemoryN)) return "";
     const int32_t n = pBasicData->AdrLineN[a];
@@ -263,7 +271,7 @@ void WriteRegMry(Tcomet2& m, const char* fileName, Layout& layout) {
   }
   for (int64_t a = kLastAddress - scanned; a <= kLastAddress; ++a) {
     const uint32_t adr = static_cast<uint32_t>(a);
-    out += "#" + Hex4(adr, true) + ":" + layout.AddressColumns(adr, "");
+    out += "#" + Hex4(adr, true) + ":" + layout.StackColumns(adr);
     DspMryWord(out, m.Stack[kLastAddress - a]);
     out += "\n";
   }

@@ -9,9 +9,6 @@ std::string_view UpToNul(const std::string& text) {
   return std::string_view(text.c_str());
 }
 
-// Second byte of a Shift-JIS pair: 0x40..0x7E or 0x80..0xFC.
-bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-
 }  // namespace
 
 std::wstring Cp932ToUtf16Lossy(std::string_view in) {
@@ -23,7 +20,7 @@ std::wstring Cp932ToUtf16Lossy(std::string_view in) {
     // A lead byte takes its second byte only when that byte can be one; otherwise the lead
     // byte alone is replaced and the next byte is read as a character of its own.
     size_t n = (codec::IsCp932Lead(c) && i + 1 < in.size() &&
-                IsTrailByte(static_cast<unsigned char>(in[i + 1]))) ? 2 : 1;
+                codec::IsCp932Trail(static_cast<unsigned char>(in[i + 1]))) ? 2 : 1;
     if (codec::Cp932ToUtf16(in.substr(i, n), one)) out += one;
     else out.push_back(L'?');
     i += n;

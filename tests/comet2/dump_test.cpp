@@ -125,6 +125,39 @@ TEST_F(MachineTest, LabelsAtAnAddressStopAtTheFirstLabelledLineBeyondIt) {
   EXPECT_EQ(JoinLabelsAtAdrNA(2), "X");
 }
 
+// Words first (from the first START on, the first covering line wins), then literals, each in
+// the first program whose literal area holds the address.
+TEST_F(MachineTest, LineAtAnAddressOfTheNarrowPipelines) {
+  auto& lines = pBasicData->vecSrcA;
+  lines.reserve(16);  // a copied line record starts without its literal
+  auto literal = [&lines](std::initializer_list<uint32_t> chars, uint32_t adr) {
+    TOprndRec& rec = lines.back().vecLiteConst.emplace_back();
+    rec.AbsAdr = adr;
+    for (uint32_t c : chars) rec.vecMoziWord.emplace_back().Adr = c;
+  };
+  lines.push_back(SrcLine<SrcDataA>("", "", "", 0, 1));  // before the first START
+  lines.push_back(SrcLine<SrcDataA>("P1", "START", "", 0, 1));
+  lines.push_back(SrcLine<SrcDataA>("", "LD", "GR1,=5", 1, 2));
+  literal({}, 6);
+  lines.push_back(SrcLine<SrcDataA>("", "DS", "2", 3, 2));
+  lines.push_back(SrcLine<SrcDataA>("", "DC", "1", 4, 1));  // overlaps the DS: not found
+  lines.push_back(SrcLine<SrcDataA>("", "RET", "", 5, 1));
+  literal({}, 7);
+  literal({}, 7);  // two literal records cover nothing
+  lines.push_back(SrcLine<SrcDataA>("", "END", "", 0, 0));
+  lines.push_back(SrcLine<SrcDataA>("P2", "START", "", 8, 1));
+  lines.push_back(SrcLine<SrcDataA>("", "LD", "GR2,='AB'", 9, 2));
+  literal({11, 12}, 11);
+  lines.push_back(SrcLine<SrcDataA>("", "END", "", 0, 0));
+  lines.push_back(SrcLine<SrcDataA>("", "DS", "9", 70000, 9));  // beyond the last address: ignored
+  pBasicData->vecPrgA.push_back(Program<PrgDataA>(1, 6, 6, 7));
+  pBasicData->vecPrgA.push_back(Program<PrgDataA>(7, 9, 11, 12));
+  const int32_t want[] = {1, 2, 2, 3, 3, 5, 2, -1, 7, 8, 8, 8, 8, -1};
+  for (uint32_t a = 0; a < std::size(want); ++a) EXPECT_EQ(FindLineAtAdrNA(a), want[a]) << a;
+  EXPECT_EQ(FindLineAtAdrNA(65535), -1);
+  EXPECT_EQ(FindLineAtAdrNA(70000), -1);
+}
+
 // PRG START; LD GR1,=5; ST GR1,DATA; LD GR2,='AB'; RET; L2 DS 0; DATA DS 1; END
 void BuildWideProgram() {
   auto& lines = pBasicData->vecSrcW;
@@ -208,6 +241,45 @@ TEST_F(MachineTest, CharArrayDumpMatchesItsGoldenFile) {
   labels.Release();
   labels.LabelKazuInFile = 0;
   ExpectGolden("aaResultantRegMry.txt", "dump_nh.txt");
+}
+
+// Two labels at address 1 make the label column 13 wide. An unlabeled memory row of the
+// std::string dump keeps its 6-character field; its stack rows and every unlabeled row of the
+// char-array dump widen the field to L - 4.
+TEST_F(MachineTest, NarrowDumpsWithAWideLabelColumn) {
+  auto& lines = pBasicData->vecSrcA;
+  lines.reserve(8);
+  lines.push_back(SrcLine<SrcDataA>("ALPHA", "START", "", 0, 1));
+  lines.push_back(SrcLine<SrcDataA>("BRAVO1", "DS", "0", 1, 0));
+  lines.push_back(SrcLine<SrcDataA>("CHARL2", "DC", "5", 1, 1));
+  lines.push_back(SrcLine<SrcDataA>("", "RET", "", 2, 1));
+  lines.push_back(SrcLine<SrcDataA>("", "END", "", 3, 0));
+  pBasicData->vecPrgA.push_back(Program<PrgDataA>(0, 4, 3, 2));
+  pBasicData->ReservedEnd = 3;
+  Load({0x0000, 5, 0x8100});
+  Captured([] { DspRegMry68NA(M(), "aaAssembledRegMry.txt"); });
+  const std::string na = ReadFile("aaAssembledRegMry.txt");
+  EXPECT_NE(na.find("\n  Address    Label   Char  Hex"), std::string::npos) << na;
+  EXPECT_NE(na.find("\n#0001: BRAVO1 CHARL2:    :#0005:"), std::string::npos) << na;
+  EXPECT_NE(na.find("\n#0002:    2:     :    :#8100:"), std::string::npos) << na;
+  EXPECT_NE(na.find("\n#FFFF:65535:        :    :#0000:"), std::string::npos) << na;
+
+  TLabelSpace& labels = *pLabelSpace;
+  labels.Release();
+  labels.LabelName = new char[2][kLabelNameField];
+  std::snprintf(labels.LabelName[0], kLabelNameField, "BRAVO1");
+  std::snprintf(labels.LabelName[1], kLabelNameField, "CHARL2");
+  labels.LabelValue = new int32_t[2]{1, 1};
+  labels.Capacity = 2;
+  labels.LabelKazuInFile = 2;
+  M().ReservedEnd = 3;
+  Captured([] { DspRegMry68NH(M(), "aaResultantRegMry.txt"); });
+  labels.Release();
+  labels.LabelKazuInFile = 0;
+  const std::string nh = ReadFile("aaResultantRegMry.txt");
+  EXPECT_NE(nh.find("\n#0001: BRAVO1 CHARL2:    :#0005:"), std::string::npos) << nh;
+  EXPECT_NE(nh.find("\n#0002:    2:        :    :#8100:"), std::string::npos) << nh;
+  EXPECT_NE(nh.find("\n#FFFF:65535:        :    :#0000:"), std::string::npos) << nh;
 }
 
 // Rows of the memory area and of the stack area of a dump file.

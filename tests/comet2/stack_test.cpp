@@ -79,6 +79,18 @@ TEST_F(MachineTest, PopOnAnEmptyStackReadsZeroOnceThenStops) {
   EXPECT_NE(out.find("SP=#10000 An unknown error has happened in Tcomet2::ret581(), ret681. "), std::string::npos);
 }
 
+// After a POP on the empty stack the next push lands on position 0 and the next POP takes it
+// back: the stack stays last in, first out.
+TEST_F(MachineTest, PushAfterAPopOnTheEmptyStackIsPoppedBack) {
+  Load({0x7130, 0x7000, 5, 0x7140, kExit});
+  M().GR[3] = 9;
+  std::string out = RunNW();
+  EXPECT_EQ(M().GR[3], 0);
+  EXPECT_EQ(M().GR[4], 5);
+  EXPECT_EQ(M().SP, 65536);
+  EXPECT_EQ(out.find("SP=#"), std::string::npos) << out;
+}
+
 TEST_F(MachineTest, RetWithACallPendingOnAnEmptyStackContinuesAtZero) {
   // 0 LAD GR3,1,GR3; 2 CPL GR3,GR4; 3 JZE 6; 5 RET; 6 EXIT
   Load({0x1233, 1, 0x4534, 0x6300, 6, kRet, kExit});

@@ -125,6 +125,53 @@ const StopCase kStops[] = {
      u8"3465 番地を超えてデータをストア（ＳＴ）しようとしたので暴走をしないように実行を停止させました。"
      u8"本来ＣＯＭＥＴ２は0番地から６５５３５番地までメモリがあります。 プログラムを工夫してお使いください。 \n",
      true, 1},
+    {"PR limit NA ja", NA, 0, {0x6400, 65001}, 0,
+     u8"--> 中止！\nプログラムレジスター(PR)が この COMET2 シミレーター の 最大メモリー 64700 番地を超えました。 "
+     u8"そして、最大メモリーを超えてアクセスしようとしたので実行を中止しました。  本来の COMET2 では もちろん "
+     u8"PR = 65535 までアクセス可能ですが、velmora では。プログラムを工夫修正してご利用ください。 "
+     u8"PR = #FDE9 = 65001（十進数）番地 Run. おそらく、プログラムの定義域を飛び出して、メモリ後半にある "
+     u8"NOP=#0000 の連続部分が実行されたものと考えられます。--> 終了\n",
+     true, 65001},
+    {"PR limit N en", N, 1, {0x6400, 3501}, 0,
+     u8"--> The comet2 is terminated！\nBecause the Program Register(PR) has exceeded the maximum memory address of "
+     u8"3200. It might haved executed a lot of opcodes in vain in the higher address parts. Your program cannnot access "
+     u8"any address over there. The comet2 has 65536 words in memory in truth, But this simulator has only 3200 "
+     u8"memories for the sake of simplicity. PR = #0DAD = 3501(dec). and it has",
+     true, 3501},
+    {"register field NW en", NW, 1, {0x1008}, 0,
+     u8"Runtime Error: The comet2 is terminated! There is a machine code to specify a non-general register excluding "
+     u8"GR0-GR7.  Or the instruction code has been rewriten during the execution of the comet2. The comet2 has been "
+     u8"terminated because an opcode of #1008 is going to be executed. Program Register(PR)=#0000= 0(Address in "
+     u8"Decimal Number).  and it has",
+     true, 0},
+    {"register field N ja", N, 0, {0x1480}, 0,
+     u8"中止\n機械語命令が GR0-GR7 以外のレジスターを指定しているかのように読み取れる。 あるいは、機械語命令がそのように変化している。 "
+     u8"命令コード #1480 を実行しようとしたので実行が中断された。 Program Register(PR)=#0000= 0 （十進数）番地  --> 終了\n",
+     true, 0},
+    {"memory limit NW ja", NW, 0, {0x3012, 65000}, 1,
+     u8"\n実行時エラー：途中中止：  tMaxMemory を超えてロードしようとしたので実行を中止しました。 \n"
+     u8"PR=0 番地の Memory[0]=#3012=12306(dec) と \nPR=1 番地の Memory[1]=#FDE8=65000(dec)\n を実行により発生。 \n"
+     u8"Memory[65000]=#0000=0(dec). \n",
+     false, 1},
+    {"memory limit N ja", N, 0, {0x1010, 3501}, 0,
+     u8"COMET2 実行中 -> 中止。  MaxMemory を超えてロードしようとしたので実行を中止しました。 \n"
+     u8"PR=0 番地の Memory[0]=#1010=4112(dec) と \nPR=1 番地の Memory[1]=#0DAD=3501(dec)\n を実行により発生。 \n"
+     u8"Memory[3501]=#0000=0(dec). \n",
+     false, 1},
+    {"NOP word NW ja", NW, 0, {0x00A0}, 0,
+     u8"\n実行時エラー：COMET2 を強制終了させました。\nソースコードを見直してください。\nAn unknown error has happened while "
+     u8"comet2 is running. The comet2 is going to execute #00A0 at an address of 0 (Dec). It is strange. Because NOP "
+     u8"machine code is not #00A0 but #0000. Please check your source code carefully, you will find out this main cause "
+     u8"in it.\n\n--> 終了\n",
+     true, 0},
+    {"unknown code NW ja", NW, 0, {0x1300}, 0,
+     u8"\n実行時エラー： comet2 を強制終了させました。\n登録されていない命令コード #1300 を実行しようとしたので実行を中止しました。\n"
+     u8"Program Register(pr)=#0=dec0\n An unknown error has happened in Tcomet2::Run(). ",
+     false, 0},
+    {"unknown code N en", N, 1, {0x9000}, 0,
+     u8"please wait for a moment ...,\nThe comet2 has been terminated.  Because a non-registered machine code of #9000 "
+     u8"is going to be executed.  Program Register(pr)=#0=dec0 \nAn unknown error has happened in Tcomet2::Run(). ",
+     false, 0},
 };
 
 TEST_F(MachineTest, EveryStopPrintsItsTextAndLeavesPrWhereItStopped) {

@@ -164,6 +164,21 @@ TEST_F(OprndBuffers, HeapCopySkipsALineWhoseBufferCannotBeMade) {
   EXPECT_EQ(std::wstring(LineW(2).OprndComChHP.Get()), L"GR2,B");
 }
 
+TEST_F(OprndBuffers, FieldSplitSkipsALineWhoseBufferCannotBeMadeAndTheLoopStops) {
+  ASSERT_EQ(Prepare(L"P START\n LD GR1,A\n RET\n END\n", stage_test::kRowLabels - 1), 0);
+  failNothrowArrays = 1;  // the START line's first heap operand-and-comment buffer
+  console::Capture cap;
+  // The field split's row tests nothing; the sum after the DC/DS placement row stops the loop.
+  EXPECT_EQ(RunProgramStages(stage_test::kRowSecondPass), stage_test::kRowDcDsPlace);
+  EXPECT_EQ(cap.Text().rfind("Error of bad_alloc from new wchar_t[]\natStrW=fields_split.cpp line=", 0), 0u)
+      << cap.Text();
+  EXPECT_EQ(pBasicData->ErrorKazu, 1);
+  EXPECT_EQ(pCorrectScode->ErrorKazu + pSessionData->ErrorKazu, 0);
+  EXPECT_EQ(LineW(0).OprndComChHP.Get(), nullptr);
+  EXPECT_EQ(LineW(0).OprndComAllocKazu, 0);
+  EXPECT_EQ(std::wstring(LineW(1).OprndComChHP.Get()), L"GR1,A");  // the next line goes on
+}
+
 TEST_F(OprndBuffers, OperandBuffersAreSizedFromTheTextAfterTheLabel) {
   hand::AddStartProgram({{L"LD", L"GR1,A"}, {L"DC", L"12"}, {L"RET", L""}, {L"", L""}});
   SrcDataW& ld = LineW(1);

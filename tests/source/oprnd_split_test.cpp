@@ -178,6 +178,25 @@ TEST_F(OprndSplit, UnclosedLiteralIsReportedCountedAndCollected) {
   }
 }
 
+TEST_F(OprndSplit, FaultyLineStopsOnlyItsOwnCut) {
+  // The split goes on with the next line; the stage loop then stops on the counted error.
+  const wchar_t* src = L"P START\n LD GR1,='AB\n LD GR2,B\n RET\n END\n";
+  for (stage_test::Pipe pipe : {stage_test::Pipe::WP, stage_test::Pipe::NW}) {
+    const bool heap = pipe == stage_test::Pipe::WP;
+    SCOPED_TRACE(heap ? "WP" : "NW");
+    Reset(stage_test::kEnglish);
+    console::Capture cap;
+    EXPECT_EQ(Prepare(src, stage_test::kRowSecondPass, pipe),
+              heap ? stage_test::kRowOprndSplit : stage_test::kRowOprndBuffers);
+    EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
+    EXPECT_EQ(Collected().size(), 1u);
+    EXPECT_EQ(heap ? FieldWP(LineW(1), 2) : FieldNW(LineW(1), 2), L"='AB");
+    EXPECT_EQ(heap ? FieldWP(LineW(2), 1) : FieldNW(LineW(2), 1), L"GR2,");
+    EXPECT_EQ(heap ? FieldWP(LineW(2), 2) : FieldNW(LineW(2), 2), L"B");
+    EXPECT_EQ(heap ? LineW(2).OprndStrP[1] : LineW(2).OprndStr[1], L"B");
+  }
+}
+
 TEST_F(OprndSplit, LineWithoutRoomInItsOperandBuffersIsSkipped) {
   hand::AddStartProgram({{L"LD", L"GR1,A"}, {L"ST", L"GR2,B"}});
   CopyOprndComStrToChWH_WP3BD(0);

@@ -172,6 +172,26 @@ TEST_F(Readers, WideReaderDecodesEveryEncoding) {
   EXPECT_EQ(pSessionData->ErrorKazu, 0);
 }
 
+// Only 65001 decodes as UTF-8; Shift-JIS and any other code page (0 before the first file)
+// decode through the ANSI page.
+TEST_F(Readers, Utf8ReaderDecodesByCodePage) {
+  Write("rd_cp.txt", "\x82\xA0\n" + std::string(u8"あ"));
+  struct {
+    uint32_t codePage;
+    std::vector<std::wstring> lines;
+  } const cases[] = {
+      {0, {L"あ", L"縺?"}},
+      {932, {L"あ", L"縺?"}},
+      {65001, {L"??", L"あ"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    pCharCodeInfo->CodePage = c.codePage;
+    EXPECT_EQ(OpenFileUTF8toVecW20TPO(*pSessionData, "rd_cp.txt"), 0);
+    EXPECT_EQ(LinesW(), c.lines);
+  }
+}
+
 TEST_F(Readers, Utf16ReaderOnAnEmptyFile) {
   Write("rd_empty16.txt", "");
   pCharCodeInfo->CodePage = 1200;

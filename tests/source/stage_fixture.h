@@ -143,19 +143,24 @@ class StageFixture : public ::testing::Test {
     for (int k = 0; k < static_cast<int>(pBasicData->vecPrgW.size()); ++k) CutCommentPrgW(k);
   }
 
-  // Runs rows 1 to `last` for every program, stopping as the stage loop does at the first row
-  // after which an error is counted. Returns 0, or the row that stopped it.
+  // Runs rows 1 to `last` for every program and stops where the stage loop does: on a negative
+  // result of a row that tests it, or on the error sum after a row that tests the sum (not the
+  // field split, the operation-word check, nor the NW row whose split ran in the row before).
+  // Returns 0, or the row that stopped it.
   static int RunProgramStages(Row last, Pipe pipe = Pipe::WP) {
     for (int k = 0; k < static_cast<int>(pBasicData->vecPrgW.size()); ++k) {
       for (int row = kRowLabels; row <= last; ++row) {
-        RunRow(static_cast<Row>(row), k, pipe);
-        if (ErrorSum() > 0) return row;
+        if (RunRow(static_cast<Row>(row), k, pipe) < 0) return row;
+        const bool sumTested =
+            row != kRowFields && row != kRowOpWords && !(row == kRowOprndSplit && pipe == Pipe::NW);
+        if (sumTested && ErrorSum() > 0) return row;
       }
     }
     return 0;
   }
 
-  static void RunRow(Row row, int k, Pipe pipe) {
+  // Runs one row for program k; the result the stage loop tests (0 where it tests none).
+  static int RunRow(Row row, int k, Pipe pipe) {
     switch (row) {
       case kRowLabels:  // Label35GNWCS joins here
         break;
@@ -165,12 +170,11 @@ class StageFixture : public ::testing::Test {
         break;
       case kRowOpWords:  // CkOpStrNWCS joins here
         break;
-      case kRowDcDsPlace: DetDefLineNWCS(k); break;
+      case kRowDcDsPlace: return DetDefLineNWCS(k);
       case kRowApost: SearchApostPrgW(k); break;
       case kRowLiteralSigns:
         CopyOprndComToWorkW(k);
-        edit30cNWCS(k);
-        break;
+        return edit30cNWCS(k);
       case kRowSigns: edit50NWCS(k); break;
       case kRowLiterals:  // CkLiteral15NWP / CkLiteral15NW join after the cut
         CutCommentPrgW2(k);
@@ -198,6 +202,7 @@ class StageFixture : public ::testing::Test {
       default:  // rows still to join
         break;
     }
+    return 0;
   }
 
   // Everything up to row `last` (kRowLabels - 1 = file stages, programs and comment cut only).
