@@ -44,13 +44,14 @@ struct RecordModel {
   static constexpr bool kWide = std::is_same_v<Char, wchar_t>;
   static constexpr bool kHeap = HeapOperands;
 
-  static std::vector<Line>& Lines() {
-    if constexpr (kWide) return pBasicData->vecSrcW;
-    else return pBasicData->vecSrcA;
+  // The line store and program records of a source-data object (the global one by default).
+  static std::vector<Line>& Lines(TBasicData& b = *pBasicData) {
+    if constexpr (kWide) return b.vecSrcW;
+    else return b.vecSrcA;
   }
-  static std::vector<Prg>& Prgs() {
-    if constexpr (kWide) return pBasicData->vecPrgW;
-    else return pBasicData->vecPrgA;
+  static std::vector<Prg>& Prgs(TBasicData& b = *pBasicData) {
+    if constexpr (kWide) return b.vecPrgW;
+    else return b.vecPrgA;
   }
   static console::Stream<Char>& Out() { return ConsoleOf<Char>(); }
 

@@ -16,11 +16,6 @@ void SetUserLocale() {
 
 namespace {
 
-template <class CharT>
-bool IsBlankOrTab(CharT c) {
-  return c == CharT(' ') || c == CharT('\t');
-}
-
 // Start offsets of the characters of a CP932 text.
 bool IsZenBlankAt(const std::string& s, size_t i) {
   return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x40;

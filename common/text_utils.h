@@ -9,6 +9,12 @@
 // setlocale(LC_ALL, "") where the program sets the user's locale; no conversion depends on it.
 void SetUserLocale();
 
+// Blank 0x20 or TAB, in either character type.
+template <class CharT>
+bool IsBlankOrTab(CharT c) {
+  return c == CharT(' ') || c == CharT('\t');
+}
+
 // One body for narrow and wide text.
 template <class CharT> std::basic_string<CharT> TrimFrontBlank(std::basic_string<CharT> s);
 template <class CharT> std::basic_string<CharT> TrimBackBlank(std::basic_string<CharT> s);

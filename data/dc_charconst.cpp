@@ -21,7 +21,6 @@ namespace {
 using dc_charconst::MemberMsgs;
 using dc_charconst::MsgRow;
 using dc_charconst::MsgText;
-using edit::IsBlankOrTab;
 
 // What sets a member apart. The pointer pipelines stop at an empty constant; the inline ones
 // report every empty constant and cut the text after the first one in the comma passes.

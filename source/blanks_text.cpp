@@ -3,7 +3,6 @@
 #include "common/correct_scode.h"
 #include "source/edit_common.h"
 
-using edit::IsBlankOrTab;
 
 namespace {
 

@@ -12,13 +12,9 @@
 #include "common/line_records.h"
 #include "common/msg_list.h"
 #include "common/text_model.h"
+#include "common/text_utils.h"
 
 namespace edit {
-
-template <class CharT>
-bool IsBlankOrTab(CharT c) {
-  return c == CharT(' ') || c == CharT('\t');
-}
 
 template <class CharT>
 bool IsSign(CharT c) {
@@ -69,18 +65,6 @@ bool IsAnyWord(const std::basic_string<CharT>& t, std::initializer_list<const ch
   return false;
 }
 
-// The line store and program records of a source-data object, by text model.
-template <class Model>
-std::vector<typename Model::Line>& LinesOf(TBasicData& b) {
-  if constexpr (Model::kWide) return b.vecSrcW;
-  else return b.vecSrcA;
-}
-template <class Model>
-std::vector<typename Model::Prg>& PrgsOf(TBasicData& b) {
-  if constexpr (Model::kWide) return b.vecPrgW;
-  else return b.vecPrgA;
-}
-
 // The lines [first, end) of program k. A program that does not exist, or whose line numbers lie
 // outside the store, gives only the lines that exist.
 struct LineRange {
@@ -91,9 +75,9 @@ enum class EndLine { Excluded, Included };
 
 template <class Model>
 LineRange PrgLines(TBasicData& b, int k, EndLine endLine) {
-  const auto& prgs = PrgsOf<Model>(b);
+  const auto& prgs = Model::Prgs(b);
   if (k < 0 || static_cast<size_t>(k) >= prgs.size()) return {};
-  const int64_t count = static_cast<int64_t>(LinesOf<Model>(b).size());
+  const int64_t count = static_cast<int64_t>(Model::Lines(b).size());
   int64_t first = prgs[k].StartLine;
   int64_t end = static_cast<int64_t>(prgs[k].EndLine) + (endLine == EndLine::Included ? 1 : 0);
   if (first < 0) first = 0;
@@ -105,7 +89,7 @@ LineRange PrgLines(TBasicData& b, int k, EndLine endLine) {
 // Calls fn(line, index) for each line of program k, in order.
 template <class Model, class Fn>
 void ForEachPrgLine(TBasicData& b, int k, EndLine endLine, Fn fn) {
-  auto& lines = LinesOf<Model>(b);
+  auto& lines = Model::Lines(b);
   const LineRange r = PrgLines<Model>(b, k, endLine);
   for (size_t i = r.first; i < r.end; ++i) fn(lines[i], i);
 }

@@ -10,7 +10,6 @@
 #include "common/text_utils.h"
 #include "source/edit_common.h"
 
-using edit::IsBlankOrTab;
 
 namespace {
 

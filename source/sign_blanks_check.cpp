@@ -10,7 +10,6 @@
 
 namespace {
 
-using edit::IsBlankOrTab;
 using edit::IsSign;
 
 // What a pass looks for: signs of literals (after '=') or signs of operands.
