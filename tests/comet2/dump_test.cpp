@@ -12,6 +12,7 @@
 #include "link/adr_line_map.h"
 #include "machine_fixture.h"
 #include "platform/codec.h"
+#include "test_env.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ std::string MaskCreated(const std::string& text) {
 }
 
 std::string Golden(const char* name) {
-  const char* root = std::getenv("VELMORA_TEST_DATA");
-  return ReadFile(std::string(root ? root : "..") + "/comet2/data/" + name);
+  return ReadFile(test_env::DataDir() + "/comet2/data/" + name);
 }
 
 void ExpectGolden(const char* written, const char* golden) {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 
 #include "common/common_text.h"
 #include "platform/console.h"
+#include "test_env.h"
 
 extern char** environ;
 
@@ -22,6 +25,28 @@ std::string SelfPath() {
   char buffer[4096];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+std::string JoinWords(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+namespace {
+std::string LauncherPath() {
+  char buffer[4096];
+  const char* dir = getcwd(buffer, sizeof buffer);
+  return std::string(dir ? dir : ".") + "/probe_launcher";
+}
+}  // namespace
+
+std::string EditorPath() {
+  if (test_env::Emulator().empty()) return SelfPath();
+  const std::string path = LauncherPath();
+  std::ofstream(path, std::ios::binary) << "#!" << test_env::Emulator() << " " << SelfPath() << "\n";
+  chmod(path.c_str(), 0755);
+  return path;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -40,6 +65,7 @@ std::vector<std::string> ReadArgs(const std::string& path) {
     args.push_back(text.substr(start, end - start));
     start = end + 1;
   }
+  if (!args.empty() && !test_env::Emulator().empty() && args.front() == LauncherPath()) args.erase(args.begin());
   return args;
 }
 

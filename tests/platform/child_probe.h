@@ -14,6 +14,15 @@ namespace probe {
 // This program's own path.
 std::string SelfPath();
 
+// Words joined with single blanks, as an editor variable holds a command.
+std::string JoinWords(const std::vector<std::string>& words);
+
+// A program path that starts this program when it is run with arguments: the program itself,
+// or, where the build runs under an emulator, a launcher file in the current folder whose first
+// line hands it to the emulator. The launcher's path reaches the probe as its first argument and
+// ReadArgs drops it.
+std::string EditorPath();
+
 // Runs argv with the given extra environment (NAME=value; NAME= removes it), the standard
 // output sent to outFile and, when inFile is not empty, the standard input taken from it.
 // Returns the exit status, or -1.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "child_probe.h"
+#include "test_env.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(ConsoleProcess, StandardInputLinesAndItsEnd) {
     std::ofstream in("echo_in.txt", std::ios::binary);
     in << "first\r\n" << u8"二行目" << "\n\n" << "no line end";
   }
-  int rc = probe::RunCaptured({probe::SelfPath()}, {"VELMORA_PROBE=echo"}, "echo_out.txt", "echo_in.txt");
+  int rc = probe::RunCaptured(test_env::ChildArgv(probe::SelfPath()), {"VELMORA_PROBE=echo"}, "echo_out.txt", "echo_in.txt");
   ASSERT_EQ(rc, 0);
   EXPECT_EQ(probe::ReadFile("echo_out.txt"), u8"[first]\n[二行目]\n[]\n[no line end]\nend\n");
 }
@@ -103,7 +104,7 @@ TEST(ConsoleProcess, NarrowThenWideReportUnderAnyLocale) {
   for (const auto& env : envs) {
     std::vector<std::string> all = env;
     all.push_back("VELMORA_PROBE=reports");
-    int rc = probe::RunCaptured({probe::SelfPath()}, all, "reports_out.txt");
+    int rc = probe::RunCaptured(test_env::ChildArgv(probe::SelfPath()), all, "reports_out.txt");
     ASSERT_EQ(rc, 0) << env[0];
     EXPECT_EQ(probe::ReadFile("reports_out.txt"), expected) << env[0] << " " << env[1];
   }

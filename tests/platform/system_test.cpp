@@ -13,6 +13,7 @@
 #include "child_probe.h"
 #include "folder_fixture.h"
 #include "platform/console.h"
+#include "test_env.h"
 
 namespace fs = std::filesystem;
 
@@ -93,6 +94,9 @@ class Runner : public ::testing::Test {
 
   const std::string argsFile = "probe_args.bin";
   const std::string self = probe::SelfPath();
+  // The probe as a command line and as a program path that an editor setting can name.
+  const std::string selfCommand = probe::JoinWords(test_env::ChildArgv(self));
+  const std::string selfEditor = probe::EditorPath();
   const std::vector<std::string> nasty = {
       "a b.txt", "\"quoted\" name", "x;touch pwned", "$(touch pwned)", "`touch pwned`", "it's",
       "a|b&c>d", "*", "", "表 記.txt"};
@@ -100,7 +104,7 @@ class Runner : public ::testing::Test {
 
 TEST_F(Runner, RunProgramPassesEachArgumentWhole) {
   setenv("VELMORA_PROBE_EXIT", "7", 1);
-  std::vector<std::string> argv = {self};
+  std::vector<std::string> argv = test_env::ChildArgv(self);
   argv.insert(argv.end(), nasty.begin(), nasty.end());
   EXPECT_EQ(plat::RunProgram(argv), 7);
   std::vector<std::string> expected(nasty.begin(), nasty.end() - 1);
@@ -116,13 +120,13 @@ TEST_F(Runner, RunProgramFailures) {
 }
 
 TEST_F(Runner, SystemEditorIsVisualThenEditor) {
-  setenv("VISUAL", self.c_str(), 1);
+  setenv("VISUAL", selfCommand.c_str(), 1);
   EXPECT_EQ(plat::OpenInEditor("Notepad.EXE", "$(touch pwned) a;b"), 0);
   EXPECT_EQ(Args(), std::vector<std::string>{"$(touch pwned) a;b"});
 
   std::remove(argsFile.c_str());
   unsetenv("VISUAL");
-  setenv("EDITOR", (self + " --flag").c_str(), 1);  // the variable may carry options
+  setenv("EDITOR", (selfCommand + " --flag").c_str(), 1);  // the variable may carry options
   EXPECT_EQ(plat::OpenInEditor("notepad.exe", "`touch pwned`"), 0);
   EXPECT_EQ(Args(), (std::vector<std::string>{"--flag", "`touch pwned`"}));
   unsetenv("EDITOR");
@@ -133,18 +137,18 @@ TEST_F(Runner, SystemEditorIsVisualThenEditor) {
 TEST_F(Runner, ConfiguredEditorRunsAsGiven) {
   for (const std::string& name : nasty) {
     std::remove(argsFile.c_str());
-    EXPECT_EQ(plat::OpenInEditor(self, name), 0);
+    EXPECT_EQ(plat::OpenInEditor(selfEditor, name), 0);
     std::string expected = name == "表 記.txt" ? std::string(u8"表 記.txt") : name;
     EXPECT_EQ(Args(), std::vector<std::string>{expected}) << name;
   }
-  EXPECT_EQ(plat::OpenInEditor(self + " --flag", "x"), -1);  // a path, not a command line
+  EXPECT_EQ(plat::OpenInEditor(selfEditor + " --flag", "x"), -1);  // a path, not a command line
 }
 
 TEST_F(Runner, NameLikeAnOptionIsPassedAsAPath) {
-  EXPECT_EQ(plat::OpenInEditor(self, "-c"), 0);
+  EXPECT_EQ(plat::OpenInEditor(selfEditor, "-c"), 0);
   EXPECT_EQ(Args(), std::vector<std::string>{"./-c"});
   std::remove(argsFile.c_str());
-  EXPECT_EQ(plat::OpenInEditor(self, "+!touch pwned"), 0);
+  EXPECT_EQ(plat::OpenInEditor(selfEditor, "+!touch pwned"), 0);
   EXPECT_EQ(Args(), std::vector<std::string>{"./+!touch pwned"});
 }
 
@@ -194,9 +198,7 @@ std::string CodeOf(const std::string& text) {
 }
 
 TEST(NoShell, NoSourceStartsAShell) {
-  const char* data = std::getenv("VELMORA_TEST_DATA");
-  ASSERT_NE(data, nullptr);
-  const fs::path root = fs::path(data).parent_path();
+  const fs::path root = fs::path(test_env::DataDir()).parent_path();
   const std::regex call(R"((^|[^\w.>])(std::)?(system|_wsystem|popen|_popen|_wpopen|execl|execlp|execle|wordexp|ShellExecuteA?W?)\s*\()");
   const std::regex shellText(R"("(/bin/)?(ba|da|z)?sh"|"cmd(\.exe)?"|\bsh -c\b)");
   int scanned = 0;
