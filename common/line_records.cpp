@@ -97,6 +97,7 @@ void SrcDataT<CharT, LiteRec, DcRec, N>::CopyFrom(const SrcDataT& other) {
   LiteralFlag = other.LiteralFlag;
   vecLiteConst.clear();
   vecOprndAtDC.clear();
+  CommaStageMark = other.CommaStageMark;
 }
 
 template struct SrcDataT<char, TOprndRec, TOprndRec, 5>;

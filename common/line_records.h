@@ -99,6 +99,7 @@ struct SrcDataT {
   uint8_t LiteralFlag = 0;
   std::vector<LiteRec> vecLiteConst;
   std::vector<DcRec> vecOprndAtDC;
+  uint8_t CommaStageMark = 0;  // selects the line for the comma stage; no stage sets it
 
  protected:
   void CopyFrom(const SrcDataT& other);

@@ -53,19 +53,50 @@ int DspMsgList() {
   return 0;
 }
 
-void CollectMsgW(int32_t kind, int32_t lineIndex, int32_t lang, const std::wstring& token,
-                 const std::vector<std::wstring>& lines, int32_t prgIndex) {
-  TMsgRecW rec;
+namespace {
+
+// The record's own words: four Japanese, then four English (error, warning, note, memo).
+std::string OwnSevWord(const TMsgRec& rec, int32_t kind, int32_t lang) {
+  int index = -1;
+  switch (kind) {
+    case kKindError: index = 0; break;
+    case kKindWarning: index = 1; break;
+    case kKindNote: index = 2; break;
+    case kKindMemo: index = 3; break;
+    default: return std::string();
+  }
+  return rec.SevWords[lang == 0 ? index : index + 4];
+}
+
+// Fills the fields both record types share and appends the record to its list.
+template <class Rec, class Text>
+void Append(std::list<Rec>& list, Rec& rec, int32_t kind, int32_t lineIndex, const Text& token,
+            const std::vector<Text>& lines, int32_t prgIndex) {
   rec.KindCode = kind;
   rec.LineIndex = lineIndex;
   rec.PrgIndex = prgIndex;
-  rec.SevWord = pMsgList->SevWordOf(kind, lang);
   rec.Token = token;
   int k = 0;
-  for (const std::wstring& line : lines) {
+  for (const Text& line : lines) {
     if (k == 9) break;
     rec.TextLine[k++] = line;
   }
   rec.Location = SrcPosMsgStrStub(std::string(), 0, std::string(), std::string());
-  pMsgList->MsgListW.push_back(rec);
+  list.push_back(rec);
+}
+
+}  // namespace
+
+void CollectMsgW(int32_t kind, int32_t lineIndex, int32_t lang, const std::wstring& token,
+                 const std::vector<std::wstring>& lines, int32_t prgIndex) {
+  TMsgRecW rec;
+  rec.SevWord = pMsgList->SevWordOf(kind, lang);
+  Append(pMsgList->MsgListW, rec, kind, lineIndex, token, lines, prgIndex);
+}
+
+void CollectMsgA(int32_t kind, int32_t lineIndex, int32_t lang, const std::string& token,
+                 const std::vector<std::string>& lines, int32_t prgIndex) {
+  TMsgRec rec;
+  rec.SevWord = OwnSevWord(rec, kind, lang);
+  Append(pMsgList->MsgList, rec, kind, lineIndex, token, lines, prgIndex);
 }

@@ -65,3 +65,7 @@ int DspMsgList();
 // and the program the report concerns.
 void CollectMsgW(int32_t kind, int32_t lineIndex, int32_t lang, const std::wstring& token,
                  const std::vector<std::wstring>& lines, int32_t prgIndex = 0);
+// The narrow twin, into MsgList; the severity word is the record's own word of the kind and
+// language.
+void CollectMsgA(int32_t kind, int32_t lineIndex, int32_t lang, const std::string& token,
+                 const std::vector<std::string>& lines, int32_t prgIndex = 0);

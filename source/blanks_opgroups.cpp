@@ -25,8 +25,11 @@ BlankGroup BlankGroupOf(const std::basic_string<CharT>& word) {
 template BlankGroup BlankGroupOf<char>(const std::string&);
 template BlankGroup BlankGroupOf<wchar_t>(const std::wstring&);
 
+bool IsJumpOpA(std::string word) { return OpKindOf(word) == OpKind::Jump; }
 bool IsJumpOpW(std::wstring word) { return OpKindOf(word) == OpKind::Jump; }
+bool IsGrAdrOpA(std::string word) { return OpKindOf(word) == OpKind::GrAdr; }
 bool IsGrAdrOpW(std::wstring word) { return OpKindOf(word) == OpKind::GrAdr; }
+bool IsNoOprndOrSpecialOpA(std::string word) { return BlankGroupOf(word) == BlankGroup::Special; }
 bool IsNoOprndOpW(std::wstring word) { return OpKindOf(word) == OpKind::NoOprnd; }
 bool IsSpecialOpW(std::wstring word) { return BlankGroupOf(word) == BlankGroup::Special; }
 bool IsCallPushSvcOpW(std::wstring word) { return BlankGroupOf(word) == BlankGroup::GrAdr; }

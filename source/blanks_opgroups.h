@@ -12,8 +12,11 @@ enum class BlankGroup {
 template <class CharT>
 BlankGroup BlankGroupOf(const std::basic_string<CharT>& word);
 
-bool IsJumpOpW(std::wstring word);         // JPL JMI JNZ JZE JOV JUMP
-bool IsGrAdrOpW(std::wstring word);        // the sixteen register and address instructions
+bool IsJumpOpA(std::string word);          // JPL JMI JNZ JZE JOV JUMP
+bool IsJumpOpW(std::wstring word);
+bool IsGrAdrOpA(std::string word);         // the sixteen register and address instructions
+bool IsGrAdrOpW(std::wstring word);
+bool IsNoOprndOrSpecialOpA(std::string word);  // RPUSH RPOP RET NOP END START POP DS IN OUT
 bool IsNoOprndOpW(std::wstring word);      // RPUSH RPOP RET NOP END
 bool IsSpecialOpW(std::wstring word);      // IsNoOprndOpW, START, POP, DS, IN, OUT
 bool IsCallPushSvcOpW(std::wstring word);  // IsGrAdrOpW, CALL, PUSH, SVC, IsJumpOpW

@@ -4,3 +4,5 @@
 
 // Wide records (vecSrcW); 0 always.
 int TrimZenOprndComNWCS();
+// Narrow records (vecSrcA); 0 always. A word outside the groups gets an internal-error line.
+int TrimZenOprndComNACS();

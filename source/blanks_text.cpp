@@ -12,6 +12,7 @@ struct Span {
   explicit Span(const std::basic_string<CharT>& s)
       : first(s.find(CharT('\''))), last(s.rfind(CharT('\''))) {}
   bool Outside(size_t i) const { return first == std::basic_string<CharT>::npos || i < first || i > last; }
+  bool Behind(size_t i) const { return first != std::basic_string<CharT>::npos && i > last; }
   size_t first;
   size_t last;
 };
@@ -68,12 +69,13 @@ std::basic_string<CharT> CollapseBlankStr(std::basic_string<CharT> s) {
 }
 
 template <class CharT>
-std::basic_string<CharT> TrimBlankAroundComma(std::basic_string<CharT> s) {
+std::basic_string<CharT> TrimBlankAroundComma(std::basic_string<CharT> s, CommaReach reach) {
   const Span<CharT> span(s);
   std::basic_string<CharT> out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == CharT(' ') && span.Outside(i)) {
+    const bool reached = reach == CommaReach::OutsideSpan ? span.Outside(i) : span.Behind(i);
+    if (s[i] == CharT(' ') && reached) {
       size_t j = i;
       while (j < s.size() && s[j] == CharT(' ')) ++j;
       const bool beforeComma = j < s.size() && s[j] == CharT(',');
@@ -161,22 +163,31 @@ int TrimBlankAroundCommaBuf(CharT* buf) {
   template std::basic_string<CharT> HalveBlankPairs(std::basic_string<CharT>);                 \
   template std::basic_string<CharT> TabToBlankStr(std::basic_string<CharT>);                   \
   template std::basic_string<CharT> CollapseBlankStr(std::basic_string<CharT>);                \
-  template std::basic_string<CharT> TrimBlankAroundComma(std::basic_string<CharT>);            \
+  template std::basic_string<CharT> TrimBlankAroundComma(std::basic_string<CharT>, CommaReach); \
   template int CollapseBlankBuf(const CharT*, CharT*);                                         \
   template int TrimBlankAroundCommaBuf(CharT*);
 BLANKS_TEXT_INSTANTIATE(char)
 BLANKS_TEXT_INSTANTIATE(wchar_t)
 #undef BLANKS_TEXT_INSTANTIATE
 
+std::string CutAtSemicolonStrA(std::string s) { return CutAtSemicolonStr(std::move(s)); }
 std::wstring CutAtSemicolonStrW(std::wstring s) { return CutAtSemicolonStr(std::move(s)); }
+std::string TabToBlankStrA(std::string s) { return TabToBlankStr(std::move(s)); }
 std::wstring TabToBlankStrW(std::wstring s) { return TabToBlankStr(std::move(s)); }
+std::string CollapseBlankStrA(std::string s) { return CollapseBlankStr(std::move(s)); }
 std::wstring CollapseBlankStrW(std::wstring s) { return CollapseBlankStr(std::move(s)); }
+std::string TrimBlankAroundCommaA(std::string s) { return TrimBlankAroundComma(std::move(s), CommaReach::BehindSpan); }
 std::wstring TrimBlankAroundCommaW(std::wstring s) { return TrimBlankAroundComma(std::move(s)); }
 
+int CollapseBlankA(TCorrectScode*, const char* src, const void*, char* dst) { return CollapseBlankBuf(src, dst); }
 int CollapseBlankW(TCorrectScode*, const wchar_t* src, const void*, wchar_t* dst) {
   return CollapseBlankBuf(src, dst);
 }
 
+int TrimBlankAroundCommaStrA(TCorrectScode* cs) {
+  if (cs == nullptr) return 0;
+  return TrimBlankAroundCommaBuf(cs->chMoziH.get());
+}
 int TrimBlankAroundCommaStrW(TCorrectScode* cs) {
   if (cs == nullptr) return 0;
   return TrimBlankAroundCommaBuf(cs->wchMoziWH.get());

@@ -1,5 +1,6 @@
 #include "source/comments_apost.h"
 
+#include "common/correct_scode.h"
 #include "common/globals.h"
 #include "source/edit_common.h"
 
@@ -39,6 +40,13 @@ int SearchApostPrg(int k, OnUnknown onUnknown, Checker check) {
   return 0;
 }
 
+// The narrow checker's reports: English in both languages.
+const edit::TextRow<3> kNoOperand = {{DUAL("line="), DUAL(": "), DUAL("No description of operands. ")},
+                                     {DUAL("line="), DUAL(": "), DUAL("No description of operands. ")}};
+const edit::TextRow<2> kSemicolonAfterApost = {
+    {DUAL("Prg Error: Unknown Prg Error!"), DUAL("nPosMae > nPosAto")},
+    {DUAL("Prg Error: Unknown Prg Error!"), DUAL("nPosMae > nPosAto")}};
+
 }  // namespace
 
 int SearchApostPrgW(int k) {
@@ -57,6 +65,36 @@ int SearchApostForNonCharConstOP_NWCS(int line) {
   if (a == std::wstring::npos) return 3;
   if (f > a) return -4;
   rec.OprndComStr = t.substr(0, f);
+  rec.CommentStr = t.substr(f);
+  return 0;
+}
+
+int SearchApostPrgA(int k) {
+  return SearchApostPrg<ModelNA>(k, OnUnknown::Continue,
+                                 [](int line) { SearchApostForNonCharConstOP_NAWCS(*pCorrectScode, line); });
+}
+
+int SearchApostForNonCharConstOP_NAWCS(TCorrectScode& cs, int line) {
+  auto& lines = pBasicData->vecSrcA;
+  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return -1;
+  SrcDataA& rec = lines[line];
+  const std::string& t = rec.OprndComStr;
+  if (t.empty()) return -1;
+  const size_t f = t.find(';');
+  const size_t a = t.rfind('\'');
+  if (f == std::string::npos || a == std::string::npos) return 2;
+  auto& out = console::out;
+  if (f == 0) {
+    out << cs.ShortEnuError << kNoOperand.Piece<char>(cs, 0) << line + 1 << kNoOperand.Piece<char>(cs, 1)
+        << kNoOperand.Piece<char>(cs, 2) << console::endl;
+    cs.Count(Severity::Error);
+    return -2;
+  }
+  if (f > a) {
+    out << kSemicolonAfterApost.Piece<char>(cs, 0) << console::endl
+        << kSemicolonAfterApost.Piece<char>(cs, 1) << console::endl;
+    return -4;
+  }
   rec.CommentStr = t.substr(f);
   return 0;
 }

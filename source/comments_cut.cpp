@@ -1,5 +1,7 @@
 #include "source/comments_cut.h"
 
+#include <cstring>
+
 #include "common/globals.h"
 #include "source/edit_common.h"
 
@@ -101,6 +103,18 @@ int CutCommentInPlace(CharT* buf) {
   return static_cast<int>(i);
 }
 
+// A char-array row ends at a semicolon met before any of `stops`; a semicolon after one of them
+// is left for the literal and constant passes.
+void CutRowComment(char* row, const char* stops) {
+  for (size_t i = 0; i < kLineTextN && row[i] != '\0'; ++i) {
+    if (std::strchr(stops, row[i]) != nullptr) return;
+    if (row[i] == ';') {
+      row[i] = '\0';
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 int CutCommentPrgW(int k) { return CutCommentPrg<ModelWP>(k); }
@@ -110,3 +124,19 @@ int CutCommentPrgW2(int k) { return SplitCommentPrg<ModelWP>(k, LastSplit::OnlyO
 std::wstring CutCommentStrW(std::wstring text) { return CutCommentValue(std::move(text)); }
 
 int CutCommentW(wchar_t* buf) { return CutCommentInPlace(buf); }
+
+int CutCommentPrgA(int k) { return CutCommentPrg<ModelNA>(k); }
+
+int ApostCommentPrgA(int k) { return SplitCommentPrg<ModelNA>(k, LastSplit::Always); }
+
+std::string CutCommentA(std::string text) { return CutCommentValue(std::move(text)); }
+
+int CutCommentLenA(char* buf) { return CutCommentInPlace(buf); }
+
+int CutCommentChH(TCorrectScode& cs, int k) {
+  auto& rows = pBasicData->SrcLineChH;
+  const edit::RowRange r = edit::PrgRowsN(cs, k);
+  for (int i = r.start; i < r.data; ++i) CutRowComment(rows[i], "'=");
+  for (int i = r.data; i < r.end; ++i) CutRowComment(rows[i], "'");
+  return 0;
+}

@@ -10,9 +10,20 @@
 namespace {
 
 // Pieces of the report after its head: text before and after the program number, then a second
-// text line (English of the wide member only).
+// text line (English of the wide member only). Everything is printed on one console line.
 enum { kBeforePrg, kAfterPrg, kSecondLine, kDcDsPieces };
 const edit::TextRow<kDcDsPieces> kDcDsPlace[] = {
+    // DetDefLineNACS
+    {{DUAL(""),
+      DUAL(" 番目のプログラム： DC と DS の 非実行文は、ソースコードを読みやすくするために、 "
+           "END アセンブラ命令の直前にまとめて記述する（独自仕様）。 "
+           "Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。"),
+      DUAL("")},
+     {DUAL("Prgram Nr. "),
+      DUAL(": Both DC and DS are assembler instructions. They must be described between all the machine "
+           "instructions and END assembler instruction. (Spec. of velmora) It improves readability of the source "
+           "codes. "),
+      DUAL("")}},
     // DetDefLineNWCS
     {{DUAL(""),
       DUAL(" 番目のプログラム： DC と DS の 非実行文は、ソースコードを読みやすくするために、 "
@@ -23,7 +34,7 @@ const edit::TextRow<kDcDsPieces> kDcDsPlace[] = {
       DUAL("They must be described behind all the machine language instructions and macro instructions, and in "
            "front of END assembler instruction. ")}},
 };
-enum DcDsPlaceMember { kDcDsPlaceNWCS };
+enum DcDsPlaceMember { kDcDsPlaceNACS, kDcDsPlaceNWCS };
 
 constexpr int32_t kNoDcDsLine = 2147483647;
 
@@ -63,4 +74,5 @@ int DetDefLine(int k, const edit::TextRow<kDcDsPieces>& row) {
 
 }  // namespace
 
+int DetDefLineNACS(int k) { return DetDefLine<ModelNA>(k, kDcDsPlace[kDcDsPlaceNACS]); }
 int DetDefLineNWCS(int k) { return DetDefLine<ModelWP>(k, kDcDsPlace[kDcDsPlaceNWCS]); }

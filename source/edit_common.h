@@ -9,6 +9,7 @@
 
 #include "common/basic_data.h"
 #include "common/common_text.h"
+#include "common/correct_scode.h"
 #include "common/line_records.h"
 #include "common/msg_list.h"
 #include "common/text_model.h"
@@ -37,6 +38,15 @@ size_t FirstBlank(const std::basic_string<CharT>& t, size_t from = 0) {
     if (IsBlankOrTab(t[i])) return i;
   }
   return std::basic_string<CharT>::npos;
+}
+
+// The blanks and TABs directly after position p are removed.
+template <class CharT>
+void EraseBlanksAfter(std::basic_string<CharT>& t, size_t p) {
+  if (p >= t.size()) return;
+  size_t j = p + 1;
+  while (j < t.size() && IsBlankOrTab(t[j])) ++j;
+  t.erase(p + 1, j - (p + 1));
 }
 
 // An ASCII word as text of the character type.
@@ -92,6 +102,29 @@ void ForEachPrgLine(TBasicData& b, int k, EndLine endLine, Fn fn) {
   auto& lines = Model::Lines(b);
   const LineRange r = PrgLines<Model>(b, k, endLine);
   for (size_t i = r.first; i < r.end; ++i) fn(lines[i], i);
+}
+
+// The rows of program k in the char-array tables: code rows [start, data), then the DC/DS block
+// and the END row [data, end). Bounded by the tables; empty for a program slot that does not exist.
+// endRow: the END row, or -1 when it lies outside [data, table end).
+struct RowRange {
+  int start = 0;
+  int data = 0;
+  int end = 0;
+  int endRow = -1;
+};
+
+inline RowRange PrgRowsN(const TCorrectScode& cs, int k) {
+  if (k < 0 || k >= kPrgTableN) return {};
+  auto clamp = [](int64_t row, int64_t low) {
+    return static_cast<int>(row < low ? low : (row > kLineTableN ? kLineTableN : row));
+  };
+  RowRange r;
+  r.start = clamp(cs.PrgStartLine[k], 0);
+  r.data = clamp(cs.PrgDataLine[k], r.start);
+  r.end = clamp(int64_t{cs.PrgEndLine[k]} + 1, r.data);
+  if (cs.PrgEndLine[k] >= r.data && cs.PrgEndLine[k] < kLineTableN) r.endRow = cs.PrgEndLine[k];
+  return r;
 }
 
 // One message in both languages: N text pieces per language, each in narrow and wide form.

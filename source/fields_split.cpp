@@ -2,6 +2,9 @@
 
 #include "source/oprnd_buffers_alloc.h"
 
+#include <cstring>
+
+#include "common/correct_scode.h"
 #include "common/globals.h"
 #include "common/text_utils.h"
 #include "source/edit_common.h"
@@ -121,6 +124,18 @@ int TrimLinePrg(int k) {
   return 0;
 }
 
+// The text after the second blank or TAB of a char-array row (each blank and TAB counts); false
+// when the row has fewer.
+bool AfterSecondBlank(const char* row, std::string& rest) {
+  const std::string t(row, strnlen(row, kLineTextN - 1));
+  const size_t first = FirstBlank(t);
+  if (first == std::string::npos) return false;
+  const size_t second = FirstBlank(t, first + 1);
+  if (second == std::string::npos) return false;
+  rest = t.substr(second + 1);
+  return true;
+}
+
 }  // namespace
 
 int SplitFieldsPrgW(int k) { return SplitFieldsPrg<ModelNW>(k, OprndComCopy::Inline); }
@@ -145,4 +160,27 @@ int CopyOprndComToHeap(TBasicData& b, SrcDataW& line) {
   if (edit::CopyToHeapText(line.OprndComChHP, line.OprndComStr)) return 0;
   b.Count(Severity::Error);
   return -1;
+}
+
+int SplitFieldsPrgA(int k) { return SplitFieldsPrg<ModelNA>(k, OprndComCopy::None); }
+
+int SplitOpcodeA(TBasicData& b, int k) { return SplitOpcode<ModelNA>(b, k); }
+
+int SplitOprndComA(TBasicData& b, int k) { return TakeOutOprndCom<ModelNA>(b, k, OprndComCopy::None); }
+
+int CopyOprndComToWorkA(int k) { return CopyOprndComToWork<ModelNA>(k); }
+
+int TrimLinePrgA(int k) { return TrimLinePrg<ModelNA>(k); }
+
+int CopyOprndFieldChH(TCorrectScode& cs, int k) {
+  const edit::RowRange r = edit::PrgRowsN(cs, k);
+  auto copyRow = [&cs](int i) {
+    std::string rest;
+    if (!AfterSecondBlank(pBasicData->SrcLineChH[i], rest)) return;
+    char* field = cs.OprndChH[i][0];
+    field[rest.copy(field, kLineTextN - 1)] = '\0';
+  };
+  for (int i = r.start; i < r.data; ++i) copyRow(i);
+  if (r.endRow >= 0) copyRow(r.endRow);
+  return 0;
 }

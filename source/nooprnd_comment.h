@@ -9,3 +9,5 @@ class TCorrectScode;
 // of the five words and the line as read shows that word with a blank or TAB before it and a
 // semicolon right after it (reported, counted on cs and collected); 0 otherwise.
 int RemoveNoOprndOpSemiColnNWCS(TCorrectScode& cs, int i);
+// The same on line i of vecSrcA, reported on the narrow console and not collected.
+int RemoveNoOprndOpSemiColnNACS(TCorrectScode& cs, int i);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <type_traits>
 
 #include "common/text_model.h"
 
@@ -17,18 +18,19 @@ uint64_t MaxArrayCount() {
 // The failure line of the operand-buffer allocators, in the character type of the record.
 const DualText kNewFailed{"Error of new char[]", L"Error of new wchar_t[]"};
 
-// The failure lines of the operand-and-comment allocator.
+// The failure lines of the operand-and-comment allocator. The narrow one reports as the narrow
+// operand allocators do.
 struct ComAllocFailure {
   DualText what;
   DualText locationHead;
 };
+const ComAllocFailure kComAllocFailureA = {DUAL("Error of new char[]"), DUAL("")};
 const ComAllocFailure kComAllocFailureW = {DUAL("Error of bad_alloc from new wchar_t[]"), DUAL("atStrW=")};
 
 template <class CharT>
-const ComAllocFailure& ComAllocFailureOf();
-template <>
-const ComAllocFailure& ComAllocFailureOf<wchar_t>() {
-  return kComAllocFailureW;
+const ComAllocFailure& ComAllocFailureOf() {
+  if constexpr (std::is_same_v<CharT, char>) return kComAllocFailureA;
+  else return kComAllocFailureW;
 }
 
 }  // namespace
@@ -63,10 +65,18 @@ int NewOprndComBuf(Line& line, const std::basic_string<typename Line::Char>& loc
   return 0;
 }
 
+template int NewOprndBuf<SrcDataA>(SrcDataA&, int, uint64_t, const std::string&);
 template int NewOprndBuf<SrcDataW>(SrcDataW&, int, uint64_t, const std::wstring&);
+template int NewOprndComBuf<SrcDataA>(SrcDataA&, const std::string&);
 template int NewOprndComBuf<SrcDataW>(SrcDataW&, const std::wstring&);
 
+int NewOprndComChHP_ASD(SrcDataA& line, std::string location) { return NewOprndComBuf(line, location); }
 int NewOprndComChHP_WSD(SrcDataW& line, std::wstring location) { return NewOprndComBuf(line, location); }
+
+int NewOprndNChHP_ASD(SrcDataA& line, uint64_t n, std::string location) { return NewOprndBuf(line, 1, n, location); }
+int NewOprnd2ChHP_ASD(SrcDataA& line, uint64_t n, std::string location) { return NewOprndBuf(line, 2, n, location); }
+int NewOprnd3ChHP_ASD(SrcDataA& line, uint64_t n, std::string location) { return NewOprndBuf(line, 3, n, location); }
+int NewOprnd4ChHP_ASD(SrcDataA& line, uint64_t n, std::string location) { return NewOprndBuf(line, 4, n, location); }
 
 int NewOprndNChHP_WSD(SrcDataW& line, uint64_t n, std::wstring location) { return NewOprndBuf(line, 1, n, location); }
 int NewOprnd2ChHP_WSD(SrcDataW& line, uint64_t n, std::wstring location) { return NewOprndBuf(line, 2, n, location); }

@@ -9,9 +9,14 @@
 #include "common/line_records.h"
 
 // Operand-and-comment buffer of (OprndComLen + 25) characters; 0, or -1 when it failed.
+int NewOprndComChHP_ASD(SrcDataA& line, std::string location);
 int NewOprndComChHP_WSD(SrcDataW& line, std::wstring location);
 
 // Operand buffer 1 (2, 3, 4) of n characters; n, 0 for n = 0 (the slot stays empty), or -1.
+int NewOprndNChHP_ASD(SrcDataA& line, uint64_t n, std::string location);
+int NewOprnd2ChHP_ASD(SrcDataA& line, uint64_t n, std::string location);
+int NewOprnd3ChHP_ASD(SrcDataA& line, uint64_t n, std::string location);
+int NewOprnd4ChHP_ASD(SrcDataA& line, uint64_t n, std::string location);
 int NewOprndNChHP_WSD(SrcDataW& line, uint64_t n, std::wstring location);
 int NewOprnd2ChHP_WSD(SrcDataW& line, uint64_t n, std::wstring location);
 int NewOprnd3ChHP_WSD(SrcDataW& line, uint64_t n, std::wstring location);

@@ -1,10 +1,13 @@
 #include "source/oprnd_buffers_copy.h"
 
+#include <type_traits>
+
 #include "common/basic_data.h"
 #include "common/common_text.h"
 #include "common/globals.h"
 #include "common/text_model.h"
 #include "common/text_utils.h"
+#include "platform/codec.h"
 #include "source/edit_common.h"
 #include "source/oprnd_buffers_alloc.h"
 
@@ -40,6 +43,17 @@ const LengthWarningRow kLengthWarningW = {
      Val(Fill::End)},
 };
 
+const LengthWarningRow kLengthWarningA = {
+    {Txt(DUAL("警告: ")), Val(Fill::LineNo), Txt(DUAL("行目：")), Txt(DUAL("仕様の規定よりも長い行がある。 ")),
+     Val(Fill::Len), Txt(DUAL(" 文字ある。")), Val(Fill::Limit), Txt(DUAL(" 文字まで読取り、")),
+     Txt(DUAL("それ以降の文字は読み捨てる。")), Val(Fill::LineEnd), Val(Fill::End)},
+    {Txt(DUAL("Warning: ")), Val(Fill::LineWord), Val(Fill::LineNo), Txt(DUAL(": There are ")), Val(Fill::Len),
+     Txt(DUAL(" characters in the line. ")), Txt(DUAL("The Spec. of velmora has a length limit in a line. ")),
+     Txt(DUAL("The assembler reads ")), Val(Fill::Limit), Txt(DUAL(" characters or less in a line. ")),
+     Txt(DUAL("This might have caused an error ")), Txt(DUAL("for all your intention. ")), Val(Fill::LineEnd),
+     Val(Fill::End)},
+};
+
 template <class CharT>
 void WriteLengthWarning(const TCommonText& obj, const LengthWarningRow& row, size_t lineIndex, size_t len) {
   auto& out = ConsoleOf<CharT>();
@@ -62,7 +76,28 @@ struct HeapCopyRow {
   int locationLine;
   const char* locationTag;
 };
+const HeapCopyRow kHeapCopyA = {true, 24, "899A"};
 const HeapCopyRow kHeapCopyW = {false, 28, "443A"};
+
+// Length of the longest head of t, at most limit units long, that ends on a character boundary:
+// a CP932 lead byte and its second byte, or a UTF-16 surrogate pair, are never parted.
+template <class CharT>
+size_t WholeCharsWithin(const std::basic_string<CharT>& t, size_t limit) {
+  size_t i = 0;
+  while (i < t.size()) {
+    size_t len = 1;
+    if (i + 1 < t.size()) {
+      if constexpr (std::is_same_v<CharT, char>) {
+        if (codec::IsCp932Lead(static_cast<unsigned char>(t[i]))) len = 2;
+      } else {
+        if (t[i] >= 0xD800 && t[i] <= 0xDBFF && t[i + 1] >= 0xDC00 && t[i + 1] <= 0xDFFF) len = 2;
+      }
+    }
+    if (i + len > limit) break;
+    i += len;
+  }
+  return i;
+}
 
 template <class Model>
 int CopyToFixedBuffers(int k, const LengthWarningRow& warning) {
@@ -78,7 +113,7 @@ int CopyToFixedBuffers(int k, const LengthWarningRow& warning) {
   for (size_t i = range.first; i < range.end; ++i) {
     auto& line = lines[i];
     Char* buf = OprndComCh(line);
-    const size_t n = line.OprndComStr.copy(buf, kOprndComChLimit);
+    const size_t n = line.OprndComStr.copy(buf, WholeCharsWithin(line.OprndComStr, kOprndComChLimit));
     buf[n] = Char(0);
     buf[kOprndComChLimit] = Char(0);
   }
@@ -108,6 +143,7 @@ int CopyToHeapBuffers(int k, const HeapCopyRow& row) {
 struct OprndSizingRow {
   DualText location[4];
 };
+const OprndSizingRow kOprndSizingA = {{DUAL("11z2ED8"), DUAL("22z2ED8"), DUAL("33z2ED8"), DUAL("44z2ED8")}};
 const OprndSizingRow kOprndSizingW = {{DUAL("11z2ED8"), DUAL("11z2ED8"), DUAL("11z2ED8"), DUAL("11z2ED8")}};
 
 template <class Model>
@@ -133,6 +169,9 @@ int SizeOprndBuffers(int k, const OprndSizingRow& row) {
 
 }  // namespace
 
+int CopyOprndComStrToChH2BD(int k) { return CopyToFixedBuffers<ModelNA>(k, kLengthWarningA); }
 int CopyOprndComStrToChWH2BD(int k) { return CopyToFixedBuffers<ModelNW>(k, kLengthWarningW); }
+int CopyOprndComStrToChH_AP3BD(int k) { return CopyToHeapBuffers<ModelAP>(k, kHeapCopyA); }
 int CopyOprndComStrToChWH_WP3BD(int k) { return CopyToHeapBuffers<ModelWP>(k, kHeapCopyW); }
+int NewOprndNChHP_AllLinesA(int k) { return SizeOprndBuffers<ModelAP>(k, kOprndSizingA); }
 int NewOprndNChHP_AllLinesW(int k) { return SizeOprndBuffers<ModelWP>(k, kOprndSizingW); }

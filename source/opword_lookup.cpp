@@ -25,8 +25,11 @@ struct UnknownWordRow {
   DualText enuAfter;
 };
 
-const UnknownWordRow kUnknownWordW = {DUAL("Prg Error: "), DUAL("該当する OP code が存在しない。"),
-                                      DUAL("There does not exist an op code of "), false, DUAL(" in casl2.")};
+// NWPCS, NWCS and AP_CS.
+const UnknownWordRow kUnknownWord = {DUAL("Prg Error: "), DUAL("該当する OP code が存在しない。"),
+                                     DUAL("There does not exist an op code of "), false, DUAL(" in casl2.")};
+const UnknownWordRow kUnknownWordNA10 = {DUAL("Prg. Error: "), DUAL("該当する OP code が存在しない。"), DUAL(""), true,
+                                         DUAL(" is not an op code defined in casl2. ")};
 
 const DualText kLineEq[2] = {DUAL("line="), DUAL("line= ")};  // Japanese, English
 const DualText kColon = DUAL(": ");
@@ -35,12 +38,15 @@ const DualText kColon = DUAL(": ");
 struct LookupMember {
   int (*dcCheck)(TCorrectScode&, int);  // null: DC lines are left alone
   const UnknownWordRow& unknownWord;
-  bool collect;          // files a TMsgRecW for a word outside the table
-  bool popDsWordCount;   // POP and DS get word_kazu 1
+  bool collect;  // files a TMsgRecW for a word outside the table
 };
 
-const LookupMember kLookupNWP = {OprndAtDCtoChH_NWPCS, kUnknownWordW, true, true};
-const LookupMember kLookupNW = {OprndAtDCtoChH_NWCS, kUnknownWordW, false, true};
+const LookupMember kLookupNWP = {OprndAtDCtoChH_NWPCS, kUnknownWord, true};
+const LookupMember kLookupNW = {OprndAtDCtoChH_NWCS, kUnknownWord, false};
+// The narrow DC check of the AP lines joins here once it exists.
+const LookupMember kLookupAP = {nullptr, kUnknownWord, false};
+// The NA encoder dispatch checks the DC lines itself.
+const LookupMember kLookupNA10 = {nullptr, kUnknownWordNA10, false};
 
 template <class Model>
 int OprndComToComment(int i) {
@@ -101,7 +107,7 @@ int ExtractAllOprnds(int k, const LookupMember& member) {
       case OpKind::PopDs:
         OprndComToComment<Model>(index);
         line.OprndKazu = 1;
-        if (member.popDsWordCount) line.word_kazu = 1;
+        line.word_kazu = 1;
         line.second_word = 0;
         break;
       case OpKind::NoOprnd:
@@ -128,4 +134,7 @@ int ExtractAllOprnds(int k, const LookupMember& member) {
 
 int ExtractAllOprndsNWPCS(TCorrectScode&, int k) { return ExtractAllOprnds<ModelWP>(k, kLookupNWP); }
 int ExtractAllOprndsNWCS(int k) { return ExtractAllOprnds<ModelNW>(k, kLookupNW); }
+int ExtractAllOprndsAP_CS(int k) { return ExtractAllOprnds<ModelAP>(k, kLookupAP); }
+int ExtractAllOprndsNA10CS(int k) { return ExtractAllOprnds<ModelNA>(k, kLookupNA10); }
 int OprndComToCommentW(int i) { return OprndComToComment<ModelNW>(i); }
+int OprndComToCommentA(int i) { return OprndComToComment<ModelNA>(i); }

@@ -1,8 +1,8 @@
 // Instruction-word lookup: late in the stage loop each line's word of program k is looked up once
 // more among the 36 words, and what the encoders and the second pass rely on is preset by group
 // (word counts, operand counts, the comment of words that take no operand). A DC line's operands
-// go to the character-constant check. A word outside the 36 is an internal fault: reported,
-// counted on TCorrectScode, and the stage ends with -1.
+// go to the character-constant check of its pipeline. A word outside the 36 is an internal fault:
+// reported, counted on TCorrectScode, and the stage ends with -1.
 #pragma once
 
 class TCorrectScode;
@@ -12,7 +12,12 @@ class TCorrectScode;
 int ExtractAllOprndsNWPCS(TCorrectScode& cs, int k);
 // NaW, NWW.
 int ExtractAllOprndsNWCS(int k);
+// AP (vecSrcA).
+int ExtractAllOprndsAP_CS(int k);
+// NA (vecSrcA): DC lines are left to the encoder dispatch; the report has a wording of its own.
+int ExtractAllOprndsNA10CS(int k);
 
 // When line i has operand-and-comment text and no comment, its comment becomes that text,
-// trimmed of blanks and full-width blanks (TABs in front too). 0 always.
+// trimmed of blanks and full-width blanks (TABs in front too). 0 always. W: vecSrcW, A: vecSrcA.
 int OprndComToCommentW(int i);
+int OprndComToCommentA(int i);

@@ -22,17 +22,26 @@ struct SignBlankRow {
   Layout layout;
 };
 const SignBlankRow kSignBlank[] = {
+    // edit30cNACS
+    {{{DUAL("=+, =-, =# 記号の直後に空白がある。"), DUAL("記号の直後、数字の直前にある空白を取り除くこと。")},
+      {DUAL("There is a space just after =+, =-, or =#. "),
+       DUAL("Remove off the space at the left side of the literal figure.")}},
+     Layout::OneLine},
     // edit30cNWCS
     {{{DUAL("=+, =-, =# 記号の直後に空白がある。"), DUAL("記号の直後、数字の直前にある空白を取り除くこと。")},
       {DUAL("There is a space just after =+, =-, or =#. "),
        DUAL("Remove off the space at the right side of the literal figure. ")}},
+     Layout::OneLine},
+    // edit50NACS
+    {{{DUAL("+, -, # 記号の直後に空白がある。"), DUAL("記号の直後、数字の直前にある空白を取り除くこと。")},
+      {DUAL("There is a space just after +, -, or #. "), DUAL("Remove off the space at the left side of the figure.")}},
      Layout::OneLine},
     // edit50NWCS
     {{{DUAL("+, -, # 記号の直後に空白がある。"), DUAL("記号の直後、数字の直前にある空白を取り除くこと。")},
       {DUAL("There is a space just after +, -, or #. "), DUAL("Remove off the space at the left side of the figure.")}},
      Layout::TwoLines},
 };
-enum SignBlankMember { kSignBlank30cNWCS, kSignBlank50NWCS };
+enum SignBlankMember { kSignBlank30cNACS, kSignBlank30cNWCS, kSignBlank50NACS, kSignBlank50NWCS };
 
 template <class CharT>
 size_t FirstSign(const std::basic_string<CharT>& t) {
@@ -57,9 +66,7 @@ bool HasBlankAfterSign(const std::basic_string<CharT>& t, SignKind kind) {
 // The blanks and TABs right after the '=' at e go; a '=' with nothing after it goes too.
 template <class CharT>
 void CloseUpAfterEqual(std::basic_string<CharT>& t, size_t e) {
-  size_t j = e + 1;
-  while (j < t.size() && IsBlankOrTab(t[j])) ++j;
-  t.erase(e + 1, j - (e + 1));
+  edit::EraseBlanksAfter(t, e);
   if (e + 1 >= t.size()) t.resize(e);
 }
 
@@ -110,6 +117,22 @@ int SignBlankPass(int k, SignKind kind, const SignBlankRow& row) {
 
 }  // namespace
 
+int edit30cNACS(int k) { return SignBlankPass<ModelNA>(k, SignKind::Literal, kSignBlank[kSignBlank30cNACS]); }
 int edit30cNWCS(int k) { return SignBlankPass<ModelWP>(k, SignKind::Literal, kSignBlank[kSignBlank30cNWCS]); }
-
+int edit50NACS(int k) { return SignBlankPass<ModelNA>(k, SignKind::Operand, kSignBlank[kSignBlank50NACS]); }
 int edit50NWCS(int k) { return SignBlankPass<ModelWP>(k, SignKind::Operand, kSignBlank[kSignBlank50NWCS]); }
+
+std::string TrimBlankAroundEqualA(std::string s) {
+  if (s.size() < 2) return s;
+  // Only behind the last apostrophe: character constants and the text before them stay as they are.
+  const size_t apost = s.rfind('\'');
+  if (apost == std::string::npos) return s;
+  size_t from = std::string::npos;
+  for (;;) {
+    const size_t b = s.rfind(" =", from);
+    if (b == std::string::npos || b <= apost) break;
+    s.erase(b, 1);
+    from = b - 1;  // b > apost >= 0
+  }
+  return s;
+}

@@ -6,6 +6,7 @@
 
 namespace {
 
+using stage_test::Pipe;
 using stage_test::StageFixture;
 
 class StrayApostrophe : public StageFixture {};
@@ -81,6 +82,68 @@ TEST_F(StrayApostrophe, InTheStageOrder) {
   EXPECT_EQ(LineW(1).CommentStr, L";Y'");
   EXPECT_EQ(LineW(2).OprndComStr, L"0,GR1 ");
   EXPECT_EQ(LineW(2).CommentStr, L"");
+}
+
+// The narrow checker keeps the operand text, reports a text that starts with a semicolon (in
+// English whatever the language, with the 1-based line) and has one result for "no semicolon"
+// and "no apostrophe".
+TEST_F(StrayApostrophe, NarrowCheckerResults) {
+  struct Case {
+    const char* oprnd;
+    int result;
+    const char* commentAfter;
+    const char* console;
+    int errors;
+  };
+  const Case cases[] = {
+      {"", -1, "", "", 0},
+      {"GR1", 2, "", "", 0},
+      {"A;B", 2, "", "", 0},
+      {"'A'", 2, "", "", 0},
+      {"'A';", -4, "", "Prg Error: Unknown Prg Error!\nnPosMae > nPosAto\n", 0},
+      {"'A;B'", 0, ";B'", "", 0},
+      {";'", -2, "", "Error: line=2: No description of operands. \n", 1},
+  };
+  for (int lang : {stage_test::kEnglish, stage_test::kJapanese}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "case " << &c - cases << " lang " << lang);
+      Reset(lang);
+      LoadA(u8" START\n JUMP X\n");
+      LineA(1).OprndComStr = c.oprnd;
+      console::Capture cap;
+      EXPECT_EQ(SearchApostForNonCharConstOP_NAWCS(*pCorrectScode, 1), c.result);
+      EXPECT_EQ(LineA(1).OprndComStr, c.oprnd);
+      EXPECT_EQ(LineA(1).CommentStr, c.commentAfter);
+      EXPECT_EQ(cap.Text(), c.console);
+      EXPECT_EQ(pCorrectScode->ErrorKazu, c.errors);
+      EXPECT_EQ(ErrorSum(), c.errors);
+    }
+  }
+  EXPECT_EQ(SearchApostForNonCharConstOP_NAWCS(*pCorrectScode, 2), -1);
+  EXPECT_EQ(SearchApostForNonCharConstOP_NAWCS(*pCorrectScode, -1), -1);
+}
+
+// The narrow pass goes on after an instruction word it does not know.
+TEST_F(StrayApostrophe, NarrowPassContinuesAfterAnUnknownWord) {
+  LoadA(u8" START\n X\n X\n X\n X\n END\n");
+  AddProgram(0, 5, Pipe::NA);
+  const char* ops[] = {"JUMP", "LDX", "DC", "RET"};
+  for (int i = 0; i < 4; ++i) {
+    LineA(i + 1).OpStr = ops[i];
+    LineA(i + 1).OprndComStr = "'A;B'";
+  }
+  EXPECT_EQ(SearchApostPrgA(0), 0);
+  const char* comments[] = {";B'", "", "", ";B'"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(LineA(i + 1).CommentStr, comments[i]) << ops[i];
+}
+
+TEST_F(StrayApostrophe, NarrowReportStopsTheLoop) {
+  console::Capture cap;
+  EXPECT_EQ(Prepare(u8"P START\nA'B RET ;C'\n JUMP 'X;Y'\n END\n", stage_test::kRowSecondPass, Pipe::NA),
+            stage_test::kRowApost);
+  EXPECT_EQ(cap.Text(), "Error: line=2: No description of operands. \n");
+  EXPECT_EQ(LineA(2).CommentStr, ";Y'");
+  EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "stage_fixture.h"
 
@@ -32,20 +35,24 @@ TEST_F(FieldSplit, SplitsLabelWordAndOperandText) {
       {L" LD GR1,A ", L"", L"LD GR1,A ", L"LD", L"GR1,A "},
       {L"L  \t LD \x3000GR1", L"L", L"LD \x3000GR1", L"LD", L"\x3000GR1"},
   };
-  for (Pipe pipe : {Pipe::WP, Pipe::NW}) {
+  for (Pipe pipe : {Pipe::WP, Pipe::NW, Pipe::NA, Pipe::AP}) {
     for (const FieldCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << "case " << &c - cases << " pipe " << static_cast<int>(pipe));
       Reset(stage_test::kEnglish);
-      LoadW(L" START\nx\n END\n");
-      AddProgram(0, 2);
-      LineW(1).WorkStr = c.work;
-      LineW(1).OprndComStr = L"old";
+      Load(L" START\nx\n END\n", pipe);
+      AddProgram(0, 2, pipe);
+      SetFieldOf(pipe, 1, c.work, [](auto& l, auto t) { l.WorkStr = t; });
+      SetFieldOf(pipe, 1, L"old", [](auto& l, auto t) { l.OprndComStr = t; });
       RunRow(stage_test::kRowFields, 0, pipe);
-      const SrcDataW& line = LineW(1);
-      EXPECT_EQ(line.LabelStr, c.label) << "case " << &c - cases;
-      EXPECT_EQ(line.AfterLabelStr, c.afterLabel) << "case " << &c - cases;
-      EXPECT_EQ(line.OpStr, c.op) << "case " << &c - cases;
-      EXPECT_EQ(line.OprndComStr, c.oprndCom) << "case " << &c - cases;
+      EXPECT_EQ(FieldOf(pipe, 1, [](auto& l) { return l.LabelStr; }), c.label);
+      EXPECT_EQ(FieldOf(pipe, 1, [](auto& l) { return l.AfterLabelStr; }), c.afterLabel);
+      EXPECT_EQ(FieldOf(pipe, 1, [](auto& l) { return l.OpStr; }), c.op);
+      EXPECT_EQ(FieldOf(pipe, 1, [](auto& l) { return l.OprndComStr; }), c.oprndCom);
       EXPECT_EQ(ErrorSum(), 0);
+      if (stage_test::IsNarrow(pipe)) {  // the narrow split makes no copy of the text
+        EXPECT_EQ(LineA(1).OprndComChH[0], '\0');
+        EXPECT_EQ(LineA(1).OprndComChHP.Get(), nullptr);
+      }
     }
   }
 }
@@ -63,6 +70,19 @@ TEST_F(FieldSplit, EmptyWorkingTextKeepsFieldsButLosesItsWord) {
   EXPECT_EQ(line.AfterLabelStr, L"");
   EXPECT_EQ(line.OpStr, L"");
   EXPECT_EQ(line.OprndComStr, L"GR1");
+
+  LoadA(u8" START\nx\n END\n");
+  AddProgram(0, 2, Pipe::NA);
+  SrcDataA& lineA = LineA(1);
+  lineA.WorkStr.clear();
+  lineA.LabelStr = "L";
+  lineA.OprndComStr = "GR1";
+  lineA.OpStr = "LD";
+  SplitFieldsPrgA(0);
+  EXPECT_EQ(lineA.LabelStr, "L");
+  EXPECT_EQ(lineA.AfterLabelStr, "");
+  EXPECT_EQ(lineA.OpStr, "");
+  EXPECT_EQ(lineA.OprndComStr, "GR1");
 }
 
 TEST_F(FieldSplit, StartAndEndLinesAreSplitToo) {
@@ -146,16 +166,59 @@ TEST_F(FieldSplit, HeapCopyNeverWritesIntoAMissingOrShortBuffer) {
 }
 
 TEST_F(FieldSplit, WorkingTextAndTrimLeaveTheEndLineAlone) {
-  Prepare(L"P START\n LD GR1, A \t;c\n END ;e\n", stage_test::kRowFields);
-  EXPECT_EQ(LineW(1).OprndComStr, L"GR1, A  ");
-  EXPECT_EQ(CopyOprndComToWorkW(0), 0);
-  EXPECT_EQ(LineW(0).WorkStr, L"");
-  EXPECT_EQ(LineW(1).WorkStr, L"GR1, A  ");
-  EXPECT_EQ(LineW(2).WorkStr, L" END ;e");
-  LineW(2).OprndComStr = L" ;e ";
-  EXPECT_EQ(TrimLinePrgW(0), 0);
-  EXPECT_EQ(LineW(1).OprndComStr, L"GR1, A");
-  EXPECT_EQ(LineW(2).OprndComStr, L" ;e ");
+  for (Pipe pipe : {Pipe::WP, Pipe::NA}) {
+    Reset(stage_test::kEnglish);
+    Prepare(L"P START\n LD GR1, A \t;c\n END ;e\n", stage_test::kRowFields, pipe);
+    auto oprndCom = [pipe](size_t i) { return FieldOf(pipe, i, [](auto& l) { return l.OprndComStr; }); };
+    auto work = [pipe](size_t i) { return FieldOf(pipe, i, [](auto& l) { return l.WorkStr; }); };
+    EXPECT_EQ(oprndCom(1), L"GR1, A  ");
+    EXPECT_EQ(pipe == Pipe::WP ? CopyOprndComToWorkW(0) : CopyOprndComToWorkA(0), 0);
+    EXPECT_EQ(work(0), L"");
+    EXPECT_EQ(work(1), L"GR1, A  ");
+    EXPECT_EQ(work(2), L" END ;e");
+    SetFieldOf(pipe, 2, L" ;e ", [](auto& l, auto t) { l.OprndComStr = t; });
+    EXPECT_EQ(pipe == Pipe::WP ? TrimLinePrgW(0) : TrimLinePrgA(0), 0);
+    EXPECT_EQ(oprndCom(1), L"GR1, A");
+    EXPECT_EQ(oprndCom(2), L" ;e ");
+  }
+}
+
+// Char-array rows: the text after the second blank or TAB (each one counts) is the operand field.
+TEST_F(FieldSplit, CharRowOperandFieldAfterTheSecondBlank) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" LD GR1,A", "GR1,A"},
+      {"LBL LD GR1,A", "GR1,A"},
+      {"LBL\tLD\tGR1,A", "GR1,A"},
+      {"  LD GR1", "LD GR1"},
+      {" RET", "old"},
+      {"LBL RET ", ""},
+      {"", "old"},
+      {u8"\u3000 LD \u3000GR1", u8"\u3000GR1"},
+  };
+  for (const auto& c : cases) {
+    std::strcpy(pBasicData->SrcLineChH[1], Cp932(std::string(c.first)).c_str());
+    std::strcpy(pCorrectScode->OprndChH[1][0], "old");
+    pCorrectScode->PrgStartLine[0] = 0;
+    SetPrgEndLineN(0, 2);
+    EXPECT_EQ(CopyOprndFieldChH(*pCorrectScode, 0), 0);
+    EXPECT_EQ(Utf8(OprndN(1)), c.second) << c.first;
+  }
+}
+
+TEST_F(FieldSplit, CharRowsSkipTheDcDsBlockButNotEnd) {
+  ASSERT_EQ(PrepareN(u8"PRG START\n LD GR1,A ;c\nD DC 1\nE DS 2\n END X\n", stage_test::kRowNOpWords), 0);
+  pCorrectScode->PrgDataLine[0] = 2;  // the first DC line, as the word pass finds it
+  RunRowN(stage_test::kRowNComments, 0);
+  RunRowN(stage_test::kRowNOprndField, 0);
+  const char* fields[] = {"", "GR1,A ", "", "", "X"};
+  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(OprndN(i), fields[i]) << "row " << i;
+}
+
+TEST_F(FieldSplit, CharRowOperandFieldInTheStageOrder) {
+  EXPECT_EQ(PrepareN(u8"PRG START\n LD\tGR1,A\t;c\n RET\n END\n", stage_test::kRowNOprndField), 0);
+  EXPECT_EQ(LineN(1), " LD GR1,A\t");
+  EXPECT_EQ(OprndN(1), "GR1,A\t");
+  EXPECT_EQ(OprndN(2), "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The operand rows of the wide stage loops on lines that the earlier stages prepared from source.
+// The operand rows of the stage loops on lines that the earlier stages prepared from source.
 #include <gtest/gtest.h>
 
 #include "source/blanks_pass.h"
@@ -20,26 +20,44 @@ const wchar_t kSource[] =
     L"\tLD\tGR2,  ='It''s'  ,GR1\n"
     L"\tOUT\tBUF,\tLEN\n"
     L"\tJUMP\tEXIT\n"
+    L"\tLD\tGR3,\u3000A\n"  // a full-width blank beside a word
+    L"\tST\tGR3,\n"         // a comma without a next operand
     L"A\tDC\t3\n"
     L"\tEND\n";
 
+const wchar_t* const kFields[][3] = {
+    {L"GR1,", L"A", L""}, {L"GR2,", L"='It''s',", L"GR1"}, {L"BUF,", L"LEN", L""},
+    {L"EXIT", L"", L""},  {L"GR3,", L"\u3000A", L""},      {L"GR3,", L"", L""},
+};
+
 TEST_F(OprndChain, SourceLinesEndInTheirOperandFields) {
-  for (Pipe pipe : {Pipe::WP, Pipe::NW}) {
-    SCOPED_TRACE(pipe == Pipe::WP ? "WP" : "NW");
+  for (Pipe pipe : {Pipe::WP, Pipe::NW, Pipe::AP, Pipe::NA}) {
+    SCOPED_TRACE(testing::Message() << "pipe " << static_cast<int>(pipe));
     Reset(stage_test::kEnglish);
     ASSERT_EQ(Prepare(kSource, stage_test::kRowExtract, pipe), 0);
-    const wchar_t* expected[][2] = {{L"GR1,", L"A"}, {L"GR2,", L"='It''s',"}, {L"BUF,", L"LEN"}, {L"EXIT", L""}};
-    for (int i = 1; i <= 4; ++i) {
-      SrcDataW& line = LineW(static_cast<size_t>(i));
-      for (int k = 1; k <= 2; ++k) {
-        const std::wstring field = pipe == Pipe::WP ? line.OprndChHP[k - 1].Buf.Get() : line.OprndChH[k - 1];
-        EXPECT_EQ(field, expected[i - 1][k - 1]) << "line " << i << " operand " << k;
+    const bool heap = pipe == Pipe::WP || pipe == Pipe::AP;
+    for (size_t i = 1; i <= 6; ++i) {
+      for (int k = 1; k <= 3; ++k) {
+        const std::wstring field = FieldOf(pipe, i, [&](auto& line) {
+          return heap ? line.OprndChHP[k - 1].Buf.Get() : line.OprndChH[k - 1];
+        });
+        EXPECT_EQ(field, kFields[i - 1][k - 1]) << "line " << i << " operand " << k;
       }
     }
-    EXPECT_EQ(pipe == Pipe::WP ? std::wstring(LineW(2).OprndChHP[2].Buf.Get()) : std::wstring(LineW(2).OprndChH[2]),
-              L"GR1");
-    EXPECT_EQ(LineW(4).word_kazu, 2);
-    EXPECT_EQ(LineW(0).word_kazu, 1);
+    const int32_t words[2] = {IsNarrow(pipe) ? LineA(0).word_kazu : LineW(0).word_kazu,
+                              IsNarrow(pipe) ? LineA(4).word_kazu : LineW(4).word_kazu};
+    EXPECT_EQ(words[0], 1);
+    EXPECT_EQ(words[1], 2);
+  }
+}
+
+TEST_F(OprndChain, CharTablesEndInTheirOperandFields) {
+  ASSERT_EQ(PrepareN(Utf8(Cp932(std::wstring(kSource))), stage_test::kRowNOprndSplit), 0);
+  for (size_t i = 1; i <= 6; ++i) {
+    if (i == 2) continue;  // the blanks after its literal are the literal checks' to remove
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(Wide(OprndN(i, k)), kFields[i - 1][k - 1]) << "line " << i << " operand " << k;
+    }
   }
 }
 

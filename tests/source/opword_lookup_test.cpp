@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,51 @@ void FillBuffers(SrcDataW& line) {
 }
 
 // Marks every preset field, so that an untouched one shows.
-void Mark(SrcDataW& line) {
+template <class Line>
+void Mark(Line& line) {
   line.OprndKazu = -7;
   line.word_kazu = -7;
   line.first_word = 77;
   line.second_word = 77;
+}
+
+// The four members, each on the records of its pipeline.
+struct Member {
+  const char* name;
+  int (*lookup)(int);
+  bool wide;
+};
+const Member kMembers[] = {
+    {"NWPCS", [](int k) { return ExtractAllOprndsNWPCS(*pCorrectScode, k); }, true},
+    {"NWCS", ExtractAllOprndsNWCS, true},
+    {"AP_CS", ExtractAllOprndsAP_CS, false},
+    {"NA10CS", ExtractAllOprndsNA10CS, false},
+};
+
+// Line i of the store the member works on: the fields this stage writes.
+struct Presets {
+  int32_t oprndKazu;
+  int32_t wordKazu;
+  uint32_t firstWord;
+  uint32_t secondWord;
+};
+// START, the lines, END, as one more program in the records of the member.
+void AddProgramFor(const Member& m, const std::vector<std::pair<std::wstring, std::wstring>>& lines) {
+  if (m.wide) hand::AddStartProgramOf<ModelWP>(lines);
+  else hand::AddStartProgramOf<ModelNA>(lines);
+}
+void MarkLine(const Member& m, size_t i) {
+  if (m.wide) Mark(pBasicData->vecSrcW.at(i));
+  else Mark(pBasicData->vecSrcA.at(i));
+}
+
+Presets PresetsOf(const Member& m, size_t i) {
+  if (m.wide) {
+    const SrcDataW& l = pBasicData->vecSrcW.at(i);
+    return {l.OprndKazu, l.word_kazu, l.first_word, l.second_word};
+  }
+  const SrcDataA& l = pBasicData->vecSrcA.at(i);
+  return {l.OprndKazu, l.word_kazu, l.first_word, l.second_word};
 }
 
 struct PresetCase {
@@ -48,23 +89,25 @@ TEST_F(OpWordLookup, PresetsEachGroup) {
       {L"NOP", 0, 1, 77, 77},    {L"IN", -7, -7, 77, 77},   {L"OUT", -7, -7, 77, 77},
       {L"DC", -7, -7, 77, 77},   {L"", -7, -7, 77, 77},
   };
-  for (bool wp : {true, false}) {
+  for (const Member& m : kMembers) {
     for (const PresetCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(&c - cases) << (wp ? " WP" : " NW"));
+      SCOPED_TRACE(testing::Message() << m.name << " case " << static_cast<int>(&c - cases));
       Reset(stage_test::kEnglish);
-      hand::AddStartProgram({{c.op, L"X"}});
-      Mark(LineW(0));
-      Mark(LineW(1));
-      EXPECT_EQ(wp ? ExtractAllOprndsNWPCS(*pCorrectScode, 0) : ExtractAllOprndsNWCS(0), 0);
-      EXPECT_EQ(LineW(1).OprndKazu, c.oprndKazu);
-      EXPECT_EQ(LineW(1).word_kazu, c.wordKazu);
-      EXPECT_EQ(LineW(1).first_word, c.firstWord);
-      EXPECT_EQ(LineW(1).second_word, c.secondWord);
+      AddProgramFor(m, {{c.op, L"X"}});
+      MarkLine(m, 0);
+      MarkLine(m, 1);
+      EXPECT_EQ(m.lookup(0), 0);
+      const Presets line = PresetsOf(m, 1);
+      EXPECT_EQ(line.oprndKazu, c.oprndKazu);
+      EXPECT_EQ(line.wordKazu, c.wordKazu);
+      EXPECT_EQ(line.firstWord, c.firstWord);
+      EXPECT_EQ(line.secondWord, c.secondWord);
       // START: no operands, one word, both words 0, with or without its operand.
-      EXPECT_EQ(LineW(0).OprndKazu, 0);
-      EXPECT_EQ(LineW(0).word_kazu, 1);
-      EXPECT_EQ(LineW(0).first_word, 0u);
-      EXPECT_EQ(LineW(0).second_word, 0u);
+      const Presets start = PresetsOf(m, 0);
+      EXPECT_EQ(start.oprndKazu, 0);
+      EXPECT_EQ(start.wordKazu, 1);
+      EXPECT_EQ(start.firstWord, 0u);
+      EXPECT_EQ(start.secondWord, 0u);
       EXPECT_EQ(ErrorSum(), 0);
     }
   }
@@ -103,22 +146,36 @@ TEST_F(OpWordLookup, FaultOfADcLineIsCountedAndTheLookupGoesOn) {
 }
 
 TEST_F(OpWordLookup, OperandlessWordsTakeTheirTextAsComment) {
-  hand::AddStartProgram({{L"RET", L" extra words \x3000"}, {L"NOP", L"x"}, {L"POP", L"GR1"}, {L"LD", L"GR1,A"}});
-  LineW(2).CommentStr = L";kept";
-  EXPECT_EQ(ExtractAllOprndsNWCS(0), 0);
-  EXPECT_EQ(LineW(1).CommentStr, L"extra words");
-  EXPECT_EQ(LineW(1).OprndComStr, L" extra words \x3000");
-  EXPECT_EQ(LineW(2).CommentStr, L";kept");
-  EXPECT_EQ(LineW(3).CommentStr, L"GR1");
-  EXPECT_EQ(LineW(4).CommentStr, L"");
+  for (const Member& m : {kMembers[1], kMembers[3]}) {
+    SCOPED_TRACE(m.name);
+    Reset(stage_test::kEnglish);
+    const stage_test::Pipe pipe = m.wide ? stage_test::Pipe::NW : stage_test::Pipe::NA;
+    AddProgramFor(m, {{L"RET", L" extra words \x3000"}, {L"NOP", L"x"}, {L"POP", L"GR1"}, {L"LD", L"GR1,A"}});
+    SetFieldOf(pipe, 2, L";kept", [](auto& line, const auto& text) { line.CommentStr = text; });
+    EXPECT_EQ(m.lookup(0), 0);
+    auto comment = [](auto& line) { return line.CommentStr; };
+    EXPECT_EQ(FieldOf(pipe, 1, comment), L"extra words");
+    EXPECT_EQ(FieldOf(pipe, 1, [](auto& line) { return line.OprndComStr; }), L" extra words \x3000");
+    EXPECT_EQ(FieldOf(pipe, 2, comment), L";kept");
+    EXPECT_EQ(FieldOf(pipe, 3, comment), L"GR1");
+    EXPECT_EQ(FieldOf(pipe, 4, comment), L"");
+  }
 }
 
 TEST_F(OpWordLookup, CommentStepAlone) {
   hand::AddLine(L"RET", L"\t note\t");
+  hand::AddLineOf<ModelNA>("RET", "\t note\t");
+  hand::AddLineOf<ModelNA>("RET", "\x81\x40\x81\x81@\x81\x40");  // ＝ is 0x81 0x81: no blank with the '@'
   EXPECT_EQ(OprndComToCommentW(0), 0);
   EXPECT_EQ(LineW(0).CommentStr, L"note\t");  // a trailing TAB stays
-  EXPECT_EQ(OprndComToCommentW(-1), 0);
-  EXPECT_EQ(OprndComToCommentW(5), 0);
+  EXPECT_EQ(OprndComToCommentA(0), 0);
+  EXPECT_EQ(LineA(0).CommentStr, "note\t");
+  EXPECT_EQ(OprndComToCommentA(1), 0);
+  EXPECT_EQ(LineA(1).CommentStr, "\x81\x81@");
+  for (int i : {-1, 5}) {
+    EXPECT_EQ(OprndComToCommentW(i), 0);
+    EXPECT_EQ(OprndComToCommentA(i), 0);
+  }
 }
 
 TEST_F(OpWordLookup, EndLineAndLabelOnlyLinesAreNotExamined) {
@@ -128,46 +185,61 @@ TEST_F(OpWordLookup, EndLineAndLabelOnlyLinesAreNotExamined) {
   EXPECT_EQ(ErrorSum(), 0);
 }
 
-struct UnknownCase {
-  int lang;
-  const char* console;
-  std::vector<std::wstring> textLines;
-};
-
 TEST_F(OpWordLookup, WordOutsideTheTableStopsTheStage) {
-  const UnknownCase cases[] = {
-      {stage_test::kEnglish, "Prg Error: line= 2: There does not exist an op code of ld in casl2.\n",
-       {L"There does not exist an op code of ld in casl2."}},
-      {stage_test::kJapanese, u8"Prg Error: line=2:  \"ld\" : 該当する OP code が存在しない。\n",
-       {L" \"ld\" : ", L"該当する OP code が存在しない。"}},
+  struct Case {
+    const Member& member;
+    int lang;
+    const char* console;
   };
-  for (const UnknownCase& c : cases) {
-    for (bool wp : {true, false}) {
-      SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(&c - cases) << (wp ? " WP" : " NW"));
-      Reset(c.lang);
-      hand::AddStartProgram({{L"RET", L""}, {L"ld", L"GR1,A"}, {L"JUMP", L"L"}});
-      Mark(LineW(3));
-      console::Capture cap;
-      EXPECT_EQ(wp ? ExtractAllOprndsNWPCS(*pCorrectScode, 0) : ExtractAllOprndsNWCS(0), -1);
-      EXPECT_EQ(cap.Text(), c.console);
-      EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
-      EXPECT_EQ(LineW(1).word_kazu, 1);
-      EXPECT_EQ(LineW(3).word_kazu, -7);  // lines after it keep their values
-      if (!wp) {
-        EXPECT_TRUE(Collected().empty());
-        continue;
-      }
-      ASSERT_EQ(Collected().size(), 1u);
-      const TMsgRecW& rec = Collected().front();
-      EXPECT_EQ(rec.KindCode, 4444);
-      EXPECT_EQ(rec.LineIndex, 2);
-      EXPECT_EQ(rec.SevWord, L"");
-      EXPECT_EQ(rec.Token, L" \"ld\" ");
-      for (size_t i = 0; i < 9; ++i) {
-        EXPECT_EQ(rec.TextLine[i], i < c.textLines.size() ? c.textLines[i] : L"") << "text line " << i;
-      }
+  const char* const kEnglish = "Prg Error: line= 2: There does not exist an op code of ld in casl2.\n";
+  const char* const kJapanese = u8"Prg Error: line=2:  \"ld\" : 該当する OP code が存在しない。\n";
+  const Case cases[] = {
+      {kMembers[0], stage_test::kEnglish, kEnglish},
+      {kMembers[0], stage_test::kJapanese, kJapanese},
+      {kMembers[1], stage_test::kEnglish, kEnglish},
+      {kMembers[1], stage_test::kJapanese, kJapanese},
+      {kMembers[2], stage_test::kEnglish, kEnglish},
+      {kMembers[2], stage_test::kJapanese, kJapanese},
+      {kMembers[3], stage_test::kEnglish, "Prg. Error: line= 2:  \"ld\"  is not an op code defined in casl2. \n"},
+      {kMembers[3], stage_test::kJapanese, u8"Prg. Error: line=2:  \"ld\" : 該当する OP code が存在しない。\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.member.name << " case " << static_cast<int>(&c - cases));
+    Reset(c.lang);
+    AddProgramFor(c.member, {{L"RET", L""}, {L"ld", L"GR1,A"}, {L"JUMP", L"L"}});
+    MarkLine(c.member, 3);
+    console::Capture cap;
+    EXPECT_EQ(c.member.lookup(0), -1);
+    EXPECT_EQ(cap.Text(), c.console);
+    EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
+    EXPECT_EQ(PresetsOf(c.member, 1).wordKazu, 1);
+    EXPECT_EQ(PresetsOf(c.member, 3).wordKazu, -7);  // lines after it keep their values
+    if (&c.member != &kMembers[0]) {
+      EXPECT_TRUE(Collected().empty());
+      continue;
+    }
+    ASSERT_EQ(Collected().size(), 1u);
+    const TMsgRecW& rec = Collected().front();
+    EXPECT_EQ(rec.KindCode, 4444);
+    EXPECT_EQ(rec.LineIndex, 2);
+    EXPECT_EQ(rec.SevWord, L"");
+    EXPECT_EQ(rec.Token, L" \"ld\" ");
+    const std::vector<std::wstring> textLines =
+        c.lang == stage_test::kEnglish ? std::vector<std::wstring>{L"There does not exist an op code of ld in casl2."}
+                                       : std::vector<std::wstring>{L" \"ld\" : ", L"該当する OP code が存在しない。"};
+    for (size_t i = 0; i < 9; ++i) {
+      EXPECT_EQ(rec.TextLine[i], i < textLines.size() ? textLines[i] : L"") << "text line " << i;
     }
   }
+}
+
+TEST_F(OpWordLookup, NaLeavesDcLinesToTheEncoderDispatch) {
+  hand::AddStartProgramOf<ModelNA>({{L"DC", L"''"}, {L"JUMP", L"L"}});
+  std::strcpy(LineA(1).OprndComChH, "''  ;c");
+  EXPECT_EQ(ExtractAllOprndsNA10CS(0), 0);
+  EXPECT_EQ(std::string(LineA(1).OprndComChH), "''  ;c");
+  EXPECT_EQ(LineA(2).word_kazu, 2);
+  EXPECT_EQ(ErrorSum(), 0);
 }
 
 TEST_F(OpWordLookup, ProgramThatDoesNotExistIsNothingToDo) {

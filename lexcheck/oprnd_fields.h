@@ -1,0 +1,87 @@
+// Where the operand-form checks find the fields of line i in each pipeline: field 0 is the line's
+// operand-and-comment text, fields 1 to 4 are operands 1 to 4. The record models reach them in
+// the line records (inline arrays or heap buffers that may be absent); the char-array pipeline in
+// the checker's per-line operand table. Texts are read no further than their buffer.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <type_traits>
+
+#include "common/basic_data.h"
+#include "common/correct_scode.h"
+#include "common/text_model.h"
+
+namespace oprnd {
+
+// The char-array tables as a text model.
+struct ModelN {
+  using Char = char;
+  using Text = std::string;
+  static constexpr bool kWide = false;
+  static constexpr bool kHeap = false;
+  static console::Stream<char>& Out() { return console::out; }
+};
+
+// A field's buffer: null where the line or its heap buffer does not exist.
+template <class CharT>
+struct FieldRef {
+  CharT* p = nullptr;
+  size_t size = 0;  // characters of the buffer, its end included
+
+  bool Exists() const { return p != nullptr; }
+  // The text up to its end or the end of the buffer; empty for a missing buffer.
+  std::basic_string<CharT> Text() const {
+    if (p == nullptr) return {};
+    size_t n = 0;
+    while (n < size && p[n] != CharT(0)) ++n;
+    return std::basic_string<CharT>(p, n);
+  }
+  bool Empty() const { return p == nullptr || size == 0 || p[0] == CharT(0); }
+  // Ends the text at j; a missing buffer or a j past the buffer is left alone.
+  void CutAt(size_t j) {
+    if (p != nullptr && j < size) p[j] = CharT(0);
+  }
+};
+
+template <class Model>
+FieldRef<typename Model::Char> Field(TCorrectScode& cs, int i, int f) {
+  if (i < 0 || f < 0 || f > 4) return {};
+  if constexpr (std::is_same_v<Model, ModelN>) {
+    if (i >= kLineTableN) return {};
+    return {cs.OprndChH[i][f], kLineTextN};
+  } else {
+    auto& lines = Model::Lines();
+    if (static_cast<size_t>(i) >= lines.size()) return {};
+    auto& line = lines[static_cast<size_t>(i)];
+    if (f == 0) {
+      if constexpr (Model::kHeap) return {Model::OprndCom(line), line.OprndComChHP.Size()};
+      else return {Model::OprndCom(line), static_cast<size_t>(kOprndComChSize)};
+    }
+    if constexpr (Model::kHeap) return {Model::Oprnd(line, f), line.OprndChHP[f - 1].Buf.Size()};
+    else return {Model::Oprnd(line, f), static_cast<size_t>(kOprndChSize)};
+  }
+}
+
+// Marks line i as a two-word instruction whose address word is still to come.
+template <class Model>
+void SetTwoWordLine(TCorrectScode& cs, int i) {
+  if constexpr (std::is_same_v<Model, ModelN>) {
+    if (i < 0 || i >= kLineTableN) return;
+    cs.word_kazu[i] = 2;
+    cs.second_word[i] = 0;
+  } else {
+    auto& lines = Model::Lines();
+    if (i < 0 || static_cast<size_t>(i) >= lines.size()) return;
+    lines[static_cast<size_t>(i)].word_kazu = 2;
+    lines[static_cast<size_t>(i)].second_word = 0;
+  }
+}
+
+// G, R and a digit 0 to 7 at the start of an operand; whether the whole operand is a register
+// name the comma checks decide.
+template <class CharT>
+bool BeginsAsRegister(const std::basic_string<CharT>& t) {
+  return t.size() >= 3 && t[0] == CharT('G') && t[1] == CharT('R') && t[2] >= CharT('0') && t[2] <= CharT('7');
+}
+
+}  // namespace oprnd
