@@ -1,17 +1,18 @@
 #include "data/dc_charconst.h"
 
 #include <cstddef>
-#include <iterator>
 #include <string>
-#include <vector>
+#include <type_traits>
 
-#include "common/common_text.h"
+#include "common/basic_data.h"
 #include "common/correct_scode.h"
+#include "common/globals.h"
 #include "common/line_records.h"
-#include "common/msg_list.h"
 #include "common/text_model.h"
 #include "common/text_utils.h"
 #include "data/dc_charconst_messages.h"
+#include "data/dc_line_buffer.h"
+#include "data/dc_slots.h"
 #include "source/blanks_text.h"
 #include "source/comments_cut.h"
 #include "source/edit_common.h"
@@ -19,29 +20,33 @@
 namespace {
 
 using dc_charconst::MemberMsgs;
-using dc_charconst::MsgRow;
-using dc_charconst::MsgText;
 
-// What sets a member apart. The pointer pipelines stop at an empty constant; the inline ones
-// report every empty constant and cut the text after the first one in the comma passes.
+// What sets a record member apart. The pointer pipelines stop at an empty constant; the inline
+// ones report every empty constant and cut the text after the first one in the comma passes.
 enum class EmptyConst { Stops, ReportedThenCut };
 
 struct CharConstMember {
   const MemberMsgs& msgs;
   EmptyConst empty;
-  bool collect;  // files a TMsgRecW
 };
 
-const CharConstMember kMemberNWP = {dc_charconst::kMsgNWP, EmptyConst::Stops, true};
-const CharConstMember kMemberNW = {dc_charconst::kMsgNW, EmptyConst::ReportedThenCut, false};
+const CharConstMember kMemberNWP = {dc_charconst::kMsgNWP, EmptyConst::Stops};
+const CharConstMember kMemberNW = {dc_charconst::kMsgNW, EmptyConst::ReportedThenCut};
+const CharConstMember kMemberAP = {dc_charconst::kMsgAP, EmptyConst::Stops};
+const CharConstMember kMemberNA = {dc_charconst::kMsgNA, EmptyConst::ReportedThenCut};
 
 // The line editing's preparation of a buffer, by character type.
-void CollapseBlanks(wchar_t* buf) { CollapseBlankW(nullptr, buf, nullptr, buf); }
-void CutComment(wchar_t* buf) { CutCommentW(buf); }
+template <class CharT>
+void Prepare(CharT* buf) {
+  CollapseBlankBuf(buf, buf);
+  if constexpr (std::is_same_v<CharT, char>) CutCommentLenA(buf);
+  else CutCommentW(buf);
+}
 
 // What one pass does with a character outside constants.
 enum class Outside {
   BlankRun,          // a run of blanks and TABs keeps its first character
+  BlankRunTrimmed,   // the same, and a blank at the end of the text goes
   BlankBeforeComma,  // blank, comma: a comma; one blank right after it goes too
   BlankAfterComma,   // comma, blank: a comma
 };
@@ -76,9 +81,10 @@ class Pass {
         continue;
       }
       const CharT next = s_[r_ + 1];  // c is no NUL, so next is still inside the text
-      if (rule == Outside::BlankRun && IsBlankOrTab(c)) {
-        s_[w_++] = s_[r_++];
+      const bool blankRun = rule == Outside::BlankRun || rule == Outside::BlankRunTrimmed;
+      if (blankRun && IsBlankOrTab(c)) {
         while (IsBlankOrTab(s_[r_])) ++r_;
+        if (rule == Outside::BlankRun || s_[r_] != CharT(0)) s_[w_++] = c;
       } else if (rule == Outside::BlankBeforeComma && IsBlankOrTab(c) && next == CharT(',')) {
         s_[w_++] = CharT(',');
         r_ += 2;
@@ -125,71 +131,25 @@ Met CommaPass(CharT* s, Outside rule) {
   return met;
 }
 
-// Places of the inline operand-and-comment buffer, by record.
-size_t InlineSize(const SrcDataW& rec) { return std::size(rec.OprndComChWH); }
-
-// The operand-and-comment buffer of a line, ended within its size; null when the line does not
-// exist or has no buffer.
-template <class Model>
-typename Model::Char* DcOprndBuffer(int line) {
-  using Char = typename Model::Char;
-  auto& lines = Model::Lines();
-  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return nullptr;
-  auto& rec = lines[static_cast<size_t>(line)];
-  Char* buf = Model::OprndCom(rec);
-  const size_t size = Model::kHeap ? rec.OprndComChHP.Size() : InlineSize(rec);
-  if (buf == nullptr || size == 0) return nullptr;
-  // A text that fills its buffer to the last place loses that place to the end mark, so that no
-  // pass runs past the buffer.
-  if (std::char_traits<Char>::find(buf, size, Char(0)) == nullptr) buf[size - 1] = Char(0);
-  return buf;
-}
-
-// Prints one report, files it where the member does, and counts it.
-template <class Model>
-void ReportCharConst(TCorrectScode& cs, int line, const typename Model::Text& quoted, const MsgRow& row,
-                     const CharConstMember& member) {
-  using Char = typename Model::Char;
-  using Text = typename Model::Text;
-  const TCommonText& obj = cs;
-  const MsgText& msg = obj.IsJapanese() ? row.jpn : row.enu;
-  std::vector<Text> printed = {ReportHead<Char>(obj, Severity::Error, line), quoted};
-  auto& out = Model::Out();
-  out << printed[0] << printed[1];
-  for (int p = 0; p < dc_charconst::kMaxPieces && msg.pieces[p].narrow != nullptr; ++p) {
-    if (p > 0 && p == msg.secondLineFrom) out << console::endl;
-    printed.emplace_back(msg.pieces[p].Get<Char>());
-    out << printed.back();
-  }
-  out << console::endl;
-  if constexpr (Model::kWide) {
-    if (member.collect) {
-      printed.emplace_back();  // the empty line that ends the record's text
-      CollectMsgW(kKindError, line, edit::LangOf(obj), Text(), printed);
-    }
-  }
-  cs.Count(Severity::Error);
-}
-
 template <class Model>
 int CheckDcCharConsts(TCorrectScode& cs, int line, const CharConstMember& member) {
   using Char = typename Model::Char;
-  Char* buf = DcOprndBuffer<Model>(line);
+  auto* rec = DcLineRecord<Model>(line);
+  Char* buf = rec == nullptr ? nullptr : DcOprndBuffer<Model>(*rec);
   if (buf == nullptr) return 0;
-  CollapseBlanks(buf);
-  CutComment(buf);
+  Prepare(buf);
   // The reports quote the operand text as prepared: whole, whatever the check pass has done.
-  const typename Model::Text quoted = QuoteStr(typename Model::Text(buf));
+  const auto args = dc_slots::Of(cs, line, typename Model::Text(buf));
 
   Pass<Char> check(buf);
   for (;;) {
     const Met met = check.Run(Outside::BlankRun);
     if (met == Met::End) break;
     if (met == Met::Unclosed) {
-      ReportCharConst<Model>(cs, line, quoted, member.msgs.notClosed, member);
+      lexmsg::Emit(cs, member.msgs.notClosed, args);
       return 1;
     }
-    ReportCharConst<Model>(cs, line, quoted, member.msgs.empty, member);
+    lexmsg::Emit(cs, member.msgs.empty, args);
     if (member.empty == EmptyConst::Stops) {
       check.End();
       return 1;
@@ -202,5 +162,34 @@ int CheckDcCharConsts(TCorrectScode& cs, int line, const CharConstMember& member
 }  // namespace
 
 int OprndAtDCtoChH_NWPCS(TCorrectScode& cs, int line) { return CheckDcCharConsts<ModelWP>(cs, line, kMemberNWP); }
-
 int OprndAtDCtoChH_NWCS(TCorrectScode& cs, int line) { return CheckDcCharConsts<ModelNW>(cs, line, kMemberNW); }
+int OprndAtDCtoChH_APCS(TCorrectScode& cs, int line) { return CheckDcCharConsts<ModelAP>(cs, line, kMemberAP); }
+int OprndAtDCtoChH_NACS(TCorrectScode& cs, int line) { return CheckDcCharConsts<ModelNA>(cs, line, kMemberNA); }
+
+int dcds10N(TCorrectScode& cs, int p) {
+  const DcDsRows block = DcDsBlock(cs, p);
+  auto row = [](int i) { return EndedWithin(pBasicData->SrcLineChH[i], kLineTextN); };
+  for (int i = block.first; i < block.end; ++i) Prepare(row(i));
+
+  const MemberMsgs& msgs = dc_charconst::kMsgN;
+  for (int i = block.first; i < block.end; ++i) {
+    Pass<char> check(row(i));
+    for (;;) {
+      const Met met = check.Run(Outside::BlankRunTrimmed);
+      if (met == Met::End) break;
+      if (met == Met::Unclosed) {
+        lexmsg::Emit(cs, msgs.notClosed, dc_slots::Of<char>(cs, i, row(i)));
+        return 1;
+      }
+      lexmsg::Emit(cs, msgs.empty, dc_slots::Of<char>(cs, i));
+      check.End();
+      break;
+    }
+  }
+  for (const Outside rule : {Outside::BlankBeforeComma, Outside::BlankAfterComma}) {
+    for (int i = block.first; i < block.end; ++i) {
+      if (CommaPass(row(i), rule) == Met::Unclosed) return 1;
+    }
+  }
+  return 0;
+}

@@ -121,16 +121,17 @@ int FindLowerPosW(const std::wstring& s, size_t& pos) { return Found(lex::FirstS
 
 int DetNonLabelMoziPosAW_CS(TCorrectScode& cs, const std::string& text, size_t& pos) {
   if (FindNonAlnumPosA(text, pos) == 0) return 0;
-  lex::Explain<char>(cs, lex::kNonLabelMoziNarrow, {Severity::Error, 0, static_cast<int32_t>(pos + 1), text});
-  cs.Count(Severity::Error);
+  lexmsg::Slots<char> slots(cs, 0);
+  slots.Set(MSG_QTOKEN, QuoteStr(text)).Set(MSG_POS, IntToText<char>(static_cast<int32_t>(pos + 1)));
+  lexmsg::Emit(cs, lexmsg::kNonLabelMoziNarrow, slots);
   return 1;
 }
 
 int DetNonLabelMoziPosW_CS(TCorrectScode& cs, const std::wstring& text, int line, size_t& pos) {
   if (FindNonAlnumPosW(text, pos) == 0) return 0;
-  const int32_t p = static_cast<int32_t>(pos);
-  const auto lines = lex::Explain<wchar_t>(cs, lex::kNonLabelMoziWide, {Severity::Error, line, p + 1, text});
-  lex::FileReport(kKindError, cs, line, QuoteStrW(text), lines, p);
-  cs.Count(Severity::Error);
+  lexmsg::Slots<wchar_t> slots(cs, line);
+  slots.Set(MSG_QTOKEN, QuoteStr(text)).Set(MSG_POS, IntToText<wchar_t>(static_cast<int32_t>(pos + 1)));
+  slots.filedPos = static_cast<int32_t>(pos);
+  lexmsg::Emit(cs, lexmsg::kNonLabelMoziWide, slots);
   return 1;
 }

@@ -1,19 +1,18 @@
-// The explanations of the address-constant character check: the narrow member's one line
-// without a head, and the wide member's lines, which are also filed.
+// The messages of the address-constant character check: the narrow member's one line without a
+// head, and the wide member's lines, which it also files.
 #pragma once
-#include "lexcheck/explain_messages.h"
+#include "lexcheck/messages.h"
 
-namespace lex {
+namespace lexmsg {
 
-inline const Msg kNonLabelMoziNarrow = {
-    {{{{kPos, {DUAL("文字目にアドレス定数で使えない文字がある。")}}}}, 1},
-    {{{{{DUAL("There is an unsuitable character in the address constant of ")}, kQuoted, {DUAL(".")}}}}, 1},
-};
+inline const Message kNonLabelMoziNarrow = {
+    Severity::Error, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_POS "文字目にアドレス定数で使えない文字がある。")},
+     {DUAL("There is an unsuitable character in the address constant of " MSG_QTOKEN ".")}}};
 
-inline const Msg kNonLabelMoziWide = {
-    {{{{kHead}, true}, {{kQuoted}}, {{kPos, {DUAL("　文字目にアドレス定数で使えない文字がある。")}}}}, 3},
-    {{{{kHead, kQuoted}}, {{{DUAL("There is an unsuitable character in the address constant of ")}, kQuoted, {DUAL(".")}}}},
-     2},
-};
+inline const Message kNonLabelMoziWide = {
+    Severity::Error, Counted::Yes, kFiledQuoted,
+    {{DUAL(MSG_HEAD MSG_PART MSG_QTOKEN MSG_LINE MSG_POS "　文字目にアドレス定数で使えない文字がある。")},
+     {DUAL(MSG_HEAD MSG_QTOKEN MSG_LINE "There is an unsuitable character in the address constant of " MSG_QTOKEN ".")}}};
 
-}  // namespace lex
+}  // namespace lexmsg

@@ -5,54 +5,27 @@
 #include "common/correct_scode.h"
 #include "common/text_model.h"
 #include "lexcheck/char_class.h"
+#include "lexcheck/oprnd_fields.h"
 #include "lexcheck/register_name_messages.h"
 #include "source/edit_common.h"
 
 namespace {
 
-// Text of a NUL-terminated buffer of `size` characters, never read past the buffer.
+using oprnd::ModelN;
+
+// Emits message m when it applies; 1 when it applied.
 template <class CharT>
-std::basic_string<CharT> BufferText(const CharT* p, size_t size) {
-  if (p == nullptr) return {};
-  size_t n = 0;
-  while (n < size && p[n] != CharT(0)) ++n;
-  return std::basic_string<CharT>(p, n);
-}
-
-// Field k of a record line (0 the operand-and-comment text, 1 to 4 an operand) as the model holds it.
-template <class Model>
-typename Model::Text FieldText(typename Model::Line& rec, int k) {
-  if (k == 0) {
-    const size_t size = Model::kHeap ? rec.OprndComChHP.Size() : static_cast<size_t>(kOprndComChSize);
-    return BufferText(Model::OprndCom(rec), size);
-  }
-  const size_t size = Model::kHeap ? rec.OprndChHP[k - 1].Buf.Size() : static_cast<size_t>(kOprndChSize);
-  return BufferText(Model::Oprnd(rec, k), size);
-}
-
-// Field k of line i of the model's store; false when the line or the field does not exist.
-template <class Model>
-bool RecordField(int line, int k, typename Model::Text& text) {
-  auto& lines = Model::Lines();
-  if (line < 0 || static_cast<size_t>(line) >= lines.size() || k < 0 || k > 4) return false;
-  text = FieldText<Model>(lines[static_cast<size_t>(line)], k);
-  return true;
-}
-
-// Field k of line i of the char-array operand table.
-bool TableField(const OprndRowN* table, int line, int k, std::string& text) {
-  if (table == nullptr || line < 0 || line >= kLineTableN || k < 0 || k > 4) return false;
-  text = BufferText(table[line][k], kLineTextN);
-  return true;
-}
-
-// Prints one explanation when it applies; counts it when it is counted. 1 when it applied.
-template <class CharT>
-int Rule(TCorrectScode& cs, bool applies, const lex::Msg& msg, const lex::Fill<CharT>& fill, bool counted) {
+int Rule(TCorrectScode& cs, bool applies, const lexmsg::Message& m, const lexmsg::Slots<CharT>& slots) {
   if (!applies) return 0;
-  lex::Explain<CharT>(cs, msg, fill);
-  if (counted) cs.Count(fill.severity);
+  lexmsg::Emit(cs, m, slots);
   return 1;
+}
+
+template <class CharT>
+lexmsg::Slots<CharT> OprndSlots(TCorrectScode& cs, int line, const std::basic_string<CharT>& oprnd) {
+  lexmsg::Slots<CharT> slots(cs, line);
+  slots.Set(MSG_OPRND, oprnd);
+  return slots;
 }
 
 template <class CharT>
@@ -68,11 +41,11 @@ bool HasSmall(const std::basic_string<CharT>& t) {
 // An operand that should have named GR0 to GR7.
 template <class CharT>
 int RegisterName(TCorrectScode& cs, const std::basic_string<CharT>& t, int line) {
-  const lex::Fill<CharT> fill{Severity::Error, line, 0, t};
+  const auto slots = OprndSlots(cs, line, t);
   const bool gr89 = t.size() >= 3 && t[0] == CharT('G') && t[1] == CharT('R') && (t[2] == CharT('8') || t[2] == CharT('9'));
-  int found = Rule(cs, gr89, lex::kRegGR89, fill, false);
-  found += Rule(cs, DigitFirst(t), lex::kRegDigitFirst, fill, true);
-  found += Rule(cs, HasSmall(t), lex::kRegSmall, fill, true);
+  int found = Rule(cs, gr89, lexmsg::kRegGR89, slots);
+  found += Rule(cs, DigitFirst(t), lexmsg::kRegDigitFirst, slots);
+  found += Rule(cs, HasSmall(t), lexmsg::kRegSmall, slots);
   return found;
 }
 
@@ -80,11 +53,9 @@ int RegisterName(TCorrectScode& cs, const std::basic_string<CharT>& t, int line)
 template <class CharT>
 int LadGR89(TCorrectScode& cs, const std::basic_string<CharT>& oprnd2, int line, const std::basic_string<CharT>& mode) {
   if (!edit::IsAnyWord(oprnd2, {"GR8", "GR9"})) return 0;
-  if (edit::IsWord(mode, "Warning")) {
-    Rule(cs, true, lex::kLadGR89Warning, lex::Fill<CharT>{Severity::Warning, line, 0, oprnd2}, true);
-  } else if (edit::IsWord(mode, "Error")) {
-    Rule(cs, true, lex::kLadGR89Error, lex::Fill<CharT>{Severity::Error, line, 0, oprnd2}, true);
-  }
+  const auto slots = OprndSlots(cs, line, oprnd2);
+  Rule(cs, edit::IsWord(mode, "Warning"), lexmsg::kLadGR89Warning, slots);
+  Rule(cs, edit::IsWord(mode, "Error"), lexmsg::kLadGR89Error, slots);
   return 0;
 }
 
@@ -92,25 +63,29 @@ int LadGR89(TCorrectScode& cs, const std::basic_string<CharT>& oprnd2, int line,
 template <class CharT>
 int IndexRegister(TCorrectScode& cs, const std::basic_string<CharT>& t, int line) {
   if (t.empty()) return 0;
-  const lex::Fill<CharT> fill{Severity::Error, line, 0, t};
+  const auto slots = OprndSlots(cs, line, t);
   const bool gr0 = edit::IsWord(t, "GR0");
-  int found = Rule(cs, gr0, lex::kIndexGR0, fill, true);
-  found += Rule(cs, !gr0 && edit::IsAnyWord(t, {"GR8", "GR9"}), lex::kIndexGR89, fill, true);
-  found += Rule(cs, DigitFirst(t), lex::kIndexDigitFirst, fill, true);
-  found += Rule(cs, HasSmall(t), lex::kIndexSmall, fill, true);
+  int found = Rule(cs, gr0, lexmsg::kIndexGR0, slots);
+  found += Rule(cs, !gr0 && edit::IsAnyWord(t, {"GR8", "GR9"}), lexmsg::kIndexGR89, slots);
+  found += Rule(cs, DigitFirst(t), lexmsg::kIndexDigitFirst, slots);
+  found += Rule(cs, HasSmall(t), lexmsg::kIndexSmall, slots);
   return found;
+}
+
+// Field k of line i where the model keeps it; empty where it does not exist.
+template <class Model>
+typename Model::Text FieldText(TCorrectScode& cs, int line, int k) {
+  return oprnd::Field<Model>(cs, line, k).Text();
 }
 
 template <class Model>
 int LadGR89Of(TCorrectScode& cs, int line, const typename Model::Text& mode) {
-  typename Model::Text oprnd2;
-  return RecordField<Model>(line, 2, oprnd2) ? LadGR89(cs, oprnd2, line, mode) : 0;
+  return LadGR89(cs, FieldText<Model>(cs, line, 2), line, mode);
 }
 
 template <class Model>
 int IndexRegisterOf(TCorrectScode& cs, int line, int k) {
-  typename Model::Text field;
-  return RecordField<Model>(line, k, field) ? IndexRegister(cs, field, line) : 0;
+  return IndexRegister(cs, FieldText<Model>(cs, line, k), line);
 }
 
 }  // namespace
@@ -119,30 +94,24 @@ int Analyst(TCorrectScode& cs, const std::string& oprnd, int line) { return Regi
 int AnalystNW(TCorrectScode& cs, const std::wstring& oprnd, int line) { return RegisterName(cs, oprnd, line); }
 
 int AnalystRegMoziNA(TCorrectScode& cs, const OprndRowN* table, int line) {
-  std::string oprnd1;
-  return TableField(table, line, 1, oprnd1) ? RegisterName(cs, oprnd1, line) : 0;
+  return RegisterName(cs, oprnd::RowField(table, line, 1).Text(), line);
 }
 
-int AnalystGR89(TCorrectScode& cs, int line, const std::string& mode) {
-  std::string oprnd2;
-  return TableField(cs.OprndChH, line, 2, oprnd2) ? LadGR89(cs, oprnd2, line, mode) : 0;
-}
+int AnalystGR89(TCorrectScode& cs, int line, const std::string& mode) { return LadGR89Of<ModelN>(cs, line, mode); }
 int AnalystGR89APCS(TCorrectScode& cs, int line, const std::string& mode) { return LadGR89Of<ModelAP>(cs, line, mode); }
 int AnalystGR89NACS(TCorrectScode& cs, int line, const std::string& mode) { return LadGR89Of<ModelNA>(cs, line, mode); }
 int AnalystGR89NWCS(TCorrectScode& cs, int line, const std::wstring& mode) { return LadGR89Of<ModelNW>(cs, line, mode); }
 int AnalystGR89NWPCS(TCorrectScode& cs, int line, const std::wstring& mode) { return LadGR89Of<ModelWP>(cs, line, mode); }
 
 int AnalystIndexReg(TCorrectScode& cs, const OprndRowN* table, int line, int k) {
-  std::string field;
-  return TableField(table, line, k, field) ? IndexRegister(cs, field, line) : 0;
+  return IndexRegister(cs, oprnd::RowField(table, line, k).Text(), line);
 }
 
 int AnalystIndexRegNACS(TCorrectScode& cs, int line, int k) {
   // The AP pipeline fills the heap buffers and the NA pipeline the inline fields; the other
   // kind stays empty, so the field that holds text is the running pipeline's.
-  std::string field;
-  if (!RecordField<ModelAP>(line, k, field)) return 0;
-  if (field.empty()) RecordField<ModelNA>(line, k, field);
+  std::string field = FieldText<ModelAP>(cs, line, k);
+  if (field.empty()) field = FieldText<ModelNA>(cs, line, k);
   return IndexRegister(cs, field, line);
 }
 int AnalystIndexRegNWCS(TCorrectScode& cs, int line, int k) { return IndexRegisterOf<ModelNW>(cs, line, k); }

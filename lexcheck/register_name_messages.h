@@ -1,95 +1,79 @@
-// The explanations of the register-name analysis, one row per rule, each a single console line
+// The messages of the register-name analysis, one row per rule, each a single console line
 // after the line head.
 #pragma once
-#include "lexcheck/explain_messages.h"
+#include "lexcheck/messages.h"
 
-namespace lex {
+namespace lexmsg {
 
-// GR followed by 8 or 9 where a register should stand.
-inline const Msg kRegGR89 = {
-    {{{{kHead, {DUAL(" レジスタは GR0-GR7 の8個だけです。")}, {DUAL(" GR8-GR9 は無いので使えない。 ")}}}}, 1},
-    {{{{kHead, {DUAL("The comet2 has eight general registers of GR0-GR7. ")},
-        {DUAL("Neither GR8 nor GR9 is a general register of comet2. ")}}}},
-     1},
-};
+// GR followed by 8 or 9 where a register should stand; the caller has counted the operand.
+inline const Message kRegGR89 = {
+    Severity::Error, Counted::No, kNotFiled,
+    {{DUAL(MSG_HEAD " レジスタは GR0-GR7 の8個だけです。" " GR8-GR9 は無いので使えない。 ")},
+     {DUAL(MSG_HEAD "The comet2 has eight general registers of GR0-GR7. "
+                    "Neither GR8 nor GR9 is a general register of comet2. ")}}};
 
 // A digit first.
-inline const Msg kRegDigitFirst = {
-    {{{{kHead, kWord, {DUAL(" レジスタ名（やラベル）の先頭文字に数字は使えない。")}}}}, 1},
-    {{{{kHead, {DUAL("The first character must be a letter. ")}, {DUAL("A numerical is not allowed to be used ")},
-        {DUAL("as the 1st letter of a label of ")}, kWord, {DUAL(". ")}}}},
-     1},
-};
+inline const Message kRegDigitFirst = {
+    Severity::Error, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_HEAD MSG_OPRND " レジスタ名（やラベル）の先頭文字に数字は使えない。")},
+     {DUAL(MSG_HEAD "The first character must be a letter. " "A numerical is not allowed to be used "
+                    "as the 1st letter of a label of " MSG_OPRND ". ")}}};
 
 // A small letter.
-inline const Msg kRegSmall = {
-    {{{{kHead, kWord, {DUAL(" 小文字がある。 小文字は CASL2 では使えない。")}}}}, 1},
-    {{{{kHead, kWord, {DUAL(": ")}, {DUAL("There is a small letter in it. ")}, {DUAL("It cannot be used in casl2.")}}}}, 1},
-};
+inline const Message kRegSmall = {
+    Severity::Error, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_HEAD MSG_OPRND " 小文字がある。 小文字は CASL2 では使えない。")},
+     {DUAL(MSG_HEAD MSG_OPRND ": " "There is a small letter in it. " "It cannot be used in casl2.")}}};
 
 // The English sentences of both GR8/GR9-as-label reports.
-#define LEX_GR89_LABEL_SENTENCES                                                          \
-  {DUAL("The comet2 has eight general registers of GR0-GR7. ")},                          \
-      {DUAL("Neither GR8 nor GR9 is a general register of comet2. ")},                    \
-      {DUAL("GR0-GR7 are reserved words, but GR8-GR9 are not reserved ones. ")},          \
-      {DUAL("A description of GR8 or GR9 is regarded as a label. ")},                     \
-      {DUAL("Using GR8-GR9 as a label would decrease readability ")},                     \
-      {DUAL("of the source codes.  It would be better for you ")},                        \
-      {DUAL("not to use GR8 or GR9 as a label. (Recommended) ")}
+#define LEXMSG_GR89_LABEL_ENU                                                                                    \
+  "The comet2 has eight general registers of GR0-GR7. " "Neither GR8 nor GR9 is a general register of comet2. "  \
+  "GR0-GR7 are reserved words, but GR8-GR9 are not reserved ones. " "A description of GR8 or GR9 is regarded as a label. " \
+  "Using GR8-GR9 as a label would decrease readability " "of the source codes.  It would be better for you "      \
+  "not to use GR8 or GR9 as a label. (Recommended) "
 
 // GR8 or GR9 as the second operand of LAD, as a warning.
-inline const Msg kLadGR89Warning = {
-    {{{{kHead, kWord, {DUAL("  ")}, {DUAL("レジスタは GR0-GR7 の８個である。 ")},
-        {DUAL("CASL2 には GR8-GR9 のレジスタは無い。 ")}, {DUAL("GR0-GR7 は予約語だが、GR8-GR9 は予約語ではない。 ")},
-        {DUAL("GR8-GR9 の記述はラベルとみなされる。  ")},
-        {DUAL("混乱をさけるため GR8-GR9 をラベルとして使わないほうがよい。（推奨） ")}}}},
-     1},
-    {{{{kHead, kWord, {DUAL(" : ")}, LEX_GR89_LABEL_SENTENCES}}}, 1},
-};
+inline const Message kLadGR89Warning = {
+    Severity::Warning, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_WHEAD MSG_OPRND "  " "レジスタは GR0-GR7 の８個である。 " "CASL2 には GR8-GR9 のレジスタは無い。 "
+           "GR0-GR7 は予約語だが、GR8-GR9 は予約語ではない。 " "GR8-GR9 の記述はラベルとみなされる。  "
+           "混乱をさけるため GR8-GR9 をラベルとして使わないほうがよい。（推奨） ")},
+     {DUAL(MSG_WHEAD MSG_OPRND " : " LEXMSG_GR89_LABEL_ENU)}}};
 
 // GR8 or GR9 as the second operand of LAD, as an error.
-inline const Msg kLadGR89Error = {
-    {{{{kHead, kWord, {DUAL(": ")}, {DUAL("レジスタは GR0-GR7 の８個である。 ")},
-        {DUAL("CASL2 には GR8-GR9 のレジスタは無い。  ")}, {DUAL("GR0-GR7 は予約語だが、GR8-GR9 は予約語ではない。  ")},
-        {DUAL("GR8-GR9 の記述はラベルとみなされるのでエラーとなる。  ")},
-        {DUAL("混乱をさけるため GR8-GR9 をラベルとして使わないほうがよい。（推奨）  ")}}}},
-     1},
-    {{{{kHead, kWord, {DUAL(": ")}, LEX_GR89_LABEL_SENTENCES}}}, 1},
-};
+inline const Message kLadGR89Error = {
+    Severity::Error, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_HEAD MSG_OPRND ": " "レジスタは GR0-GR7 の８個である。 " "CASL2 には GR8-GR9 のレジスタは無い。  "
+           "GR0-GR7 は予約語だが、GR8-GR9 は予約語ではない。  " "GR8-GR9 の記述はラベルとみなされるのでエラーとなる。  "
+           "混乱をさけるため GR8-GR9 をラベルとして使わないほうがよい。（推奨）  ")},
+     {DUAL(MSG_HEAD MSG_OPRND ": " LEXMSG_GR89_LABEL_ENU)}}};
 
-#undef LEX_GR89_LABEL_SENTENCES
+#undef LEXMSG_GR89_LABEL_ENU
 
 // Index register GR0.
-inline const Msg kIndexGR0 = {
-    {{{{kHead, {DUAL(" GR0 は指標レジスタとしては使えない。")}}}}, 1},
-    {{{{kHead, {DUAL("GR0 is not allowed to be an index register. ")}}}}, 1},
-};
+inline const Message kIndexGR0 = {
+    Severity::Error, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_HEAD " GR0 は指標レジスタとしては使えない。")}, {DUAL(MSG_HEAD "GR0 is not allowed to be an index register. ")}}};
 
 // Index register GR8 or GR9.
-inline const Msg kIndexGR89 = {
-    {{{{kHead, {DUAL(" 指標レジスタに使えるのは GR1-GR7 の7個だけです。")},
-        {DUAL(" GR8-GR9 はCASL2のレジスタとして存在しないので使えない。 ")}}}},
-     1},
-    {{{{kHead, {DUAL("Neither GR8 nor GR9 is a general register of comet2. ")},
-        {DUAL("Each of the GR1-GR7 can be used as an index register. ")},
-        {DUAL("GR0 is not allowed to be an index register. ")}}}},
-     1},
-};
+inline const Message kIndexGR89 = {
+    Severity::Error, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_HEAD " 指標レジスタに使えるのは GR1-GR7 の7個だけです。"
+                    " GR8-GR9 はCASL2のレジスタとして存在しないので使えない。 ")},
+     {DUAL(MSG_HEAD "Neither GR8 nor GR9 is a general register of comet2. "
+                    "Each of the GR1-GR7 can be used as an index register. " "GR0 is not allowed to be an index register. ")}}};
 
 // Index register with a digit first.
-inline const Msg kIndexDigitFirst = {
-    {{{{kHead, kWord, {DUAL(": ")}, {DUAL("レジスタ名（やラベル）の先頭文字に数字は使えない。")}}}}, 1},
-    {{{{kHead, kWord, {DUAL(": ")}, {DUAL("The 1st character of a label must be a capital ")},
-        {DUAL("alphabetical letter. ")}, {DUAL("A numeral cannot be used as the 1st letter of a label. ")}}}},
-     1},
-};
+inline const Message kIndexDigitFirst = {
+    Severity::Error, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_HEAD MSG_OPRND ": " "レジスタ名（やラベル）の先頭文字に数字は使えない。")},
+     {DUAL(MSG_HEAD MSG_OPRND ": " "The 1st character of a label must be a capital " "alphabetical letter. "
+           "A numeral cannot be used as the 1st letter of a label. ")}}};
 
 // Index register with a small letter.
-inline const Msg kIndexSmall = {
-    {{{{kHead, kWord, {DUAL(": ")}, {DUAL("小文字がある。 小文字は CASL2 では使えない。")}}}}, 1},
-    {{{{kHead, kWord, {DUAL(": ")}, {DUAL("There is a small letter in it. ")},
-        {DUAL("A small letter is not allowed to be used in casl2. ")}}}},
-     1},
-};
+inline const Message kIndexSmall = {
+    Severity::Error, Counted::Yes, kNotFiled,
+    {{DUAL(MSG_HEAD MSG_OPRND ": " "小文字がある。 小文字は CASL2 では使えない。")},
+     {DUAL(MSG_HEAD MSG_OPRND ": " "There is a small letter in it. " "A small letter is not allowed to be used in casl2. ")}}};
 
-}  // namespace lex
+}  // namespace lexmsg

@@ -38,22 +38,15 @@ ZenMoziFind FindZenMozi(const std::string& t) {
   return {single ? kZenMoziNone : kZenMoziNoText, kNone};
 }
 
-// The full-width character check on the word's CP932 form; the wide member that files its
-// report gives the 1-based byte position of the find with it.
-enum class Filing { None, Filed };
-
+// The full-width character check on the word's CP932 form. The record of a filed report holds
+// the 1-based byte position of the find.
 template <class CharT>
-int ZenMozi(TCorrectScode& cs, const std::basic_string<CharT>& word, int line, const lex::Msg& msg,
-            Filing filing = Filing::None) {
+int ZenMozi(TCorrectScode& cs, const std::basic_string<CharT>& word, int line, const lexmsg::Message& msg) {
   const ZenMoziFind find = FindZenMozi(Cp932Form(word));
   if (find.result != kZenMoziFound) return find.result;
-  const auto lines = lex::Explain<CharT>(cs, msg, {Severity::Error, line, 0, word});
-  if constexpr (std::is_same_v<CharT, wchar_t>) {
-    if (filing == Filing::Filed) {
-      lex::FileReport(kKindWarning, cs, line, QuoteStr(word), lines, static_cast<int32_t>(find.pos + 1));
-    }
-  }
-  cs.Count(Severity::Error);
+  lexmsg::Slots<CharT> slots(cs, line);
+  slots.filedPos = static_cast<int32_t>(find.pos + 1);
+  lexmsg::Emit(cs, msg, slots.Set(MSG_QTOKEN, QuoteStr(word)));
   return kZenMoziFound;
 }
 
@@ -72,43 +65,42 @@ size_t FindZenSpace(const std::basic_string<CharT>& t) {
   return kNone;
 }
 
-// The string members: one console line; the wide one files its report. Result: the 1-based
-// position of the find, 0 when there is none.
+// Reports the first full-width blank of the word, if any; its offset, npos when there is none.
 template <class CharT>
-int ZenSpaceStr(TCorrectScode& cs, const std::basic_string<CharT>& word, int line) {
+size_t ZenSpace(TCorrectScode& cs, const std::basic_string<CharT>& word, int line, const lexmsg::Message& msg) {
   const size_t at = FindZenSpace(word);
-  if (at == kNone) return 0;
-  const auto lines = lex::Explain<CharT>(cs, lex::kZenSpaceStr, {Severity::Error, line, 0, word});
-  if constexpr (std::is_same_v<CharT, wchar_t>) lex::FileReport(kKindError, cs, line, std::wstring(), lines, 0);
-  cs.Count(Severity::Error);
-  return static_cast<int>(at + 1);
+  if (at != kNone) lexmsg::Emit(cs, msg, lexmsg::Slots<CharT>(cs, line).Set(MSG_QTOKEN, QuoteStr(word)));
+  return at;
 }
 
-// The text members, on the wide form of the word: a console line per text line, filed.
+// The string members answer the 1-based position of the find, the text members 1; both 0 when
+// there is none.
+template <class CharT>
+int ZenSpaceStr(TCorrectScode& cs, const std::basic_string<CharT>& word, int line) {
+  const size_t at = ZenSpace(cs, word, line, lexmsg::kZenSpaceStr);
+  return at == kNone ? 0 : static_cast<int>(at + 1);
+}
+
 int ZenSpaceText(TCorrectScode& cs, const std::wstring& word, int line) {
-  if (FindZenSpace(word) == kNone) return 0;
-  const auto lines = lex::Explain<wchar_t>(cs, lex::kZenSpaceText, {Severity::Error, line, 0, word});
-  lex::FileReport(kKindError, cs, line, QuoteStrW(word), lines, 0);
-  cs.Count(Severity::Error);
-  return 1;
+  return ZenSpace(cs, word, line, lexmsg::kZenSpaceText) == kNone ? 0 : 1;
 }
 
 }  // namespace
 
 int AnalystZenKMoziA(TCorrectScode& cs, const char* word, int line) {
-  return word == nullptr ? kZenMoziNoText : ZenMozi(cs, std::string(word), line, lex::kZenMoziNarrow);
+  return word == nullptr ? kZenMoziNoText : ZenMozi(cs, std::string(word), line, lexmsg::kZenMoziNarrow);
 }
 
 int AnalystZenKakuMoziStrA(TCorrectScode& cs, const std::string& word, int line) {
-  return ZenMozi(cs, word, line, lex::kZenMoziNarrow);
+  return ZenMozi(cs, word, line, lexmsg::kZenMoziNarrow);
 }
 
 int AnalystZenKakuMoziStrW(TCorrectScode& cs, const std::wstring& word, int line) {
-  return ZenMozi(cs, word, line, lex::kZenMoziWideStr);
+  return ZenMozi(cs, word, line, lexmsg::kZenMoziWideStr);
 }
 
 int AnalystZenKMoziW(TCorrectScode& cs, const wchar_t* word, int line) {
-  return word == nullptr ? kZenMoziNoText : ZenMozi(cs, std::wstring(word), line, lex::kZenMoziWideText, Filing::Filed);
+  return word == nullptr ? kZenMoziNoText : ZenMozi(cs, std::wstring(word), line, lexmsg::kZenMoziWideText);
 }
 
 int AnalystZenKSpace20(TCorrectScode& cs, const char* word, int line) {

@@ -13,43 +13,22 @@
 #include "common/globals.h"
 #include "platform/codec.h"
 #include "platform/console.h"
-#include "source/stage_fixture.h"
+#include "data/dc_test_lines.h"
 
 namespace {
 
+using dc_test::Member;
+using dc_test::NameOf;
 using stage_test::kEnglish;
 using stage_test::kJapanese;
 
-// WP: heap buffer; NW: inline buffer.
-enum class Member { WP, NW };
-const Member kMembers[] = {Member::WP, Member::NW};
-const char* NameOf(Member m) { return m == Member::WP ? "WP" : "NW"; }
+const dc_test::Members kCheck = {OprndAtDCtoChH_NWPCS, OprndAtDCtoChH_NWCS, OprndAtDCtoChH_NACS, OprndAtDCtoChH_APCS};
 
-class DcCharConst : public stage_test::StageFixture {
+class DcCharConst : public dc_test::DcLineFixture {
  protected:
-  // Lines 0 to 2 of the store; line 2 holds the text in the member's buffer.
-  static void Load(Member m, const std::wstring& text) {
-    pBasicData->vecSrcW.resize(3);
-    SrcDataW& line = Line();
-    line.OpStr = L"DC";
-    if (m == Member::WP) {
-      ASSERT_TRUE(line.OprndComChHP.Allocate(text.size() + 25));
-      text.copy(line.OprndComChHP.Get(), text.size());
-      line.OprndComChHP.Get()[text.size()] = L'\0';
-    } else {
-      ASSERT_LT(text.size(), std::size(line.OprndComChWH));
-      text.copy(line.OprndComChWH, text.size());
-      line.OprndComChWH[text.size()] = L'\0';
-    }
-  }
-
-  static SrcDataW& Line() { return LineW(2); }
-  static std::wstring Buffer(Member m) {
-    return m == Member::WP ? std::wstring(Line().OprndComChHP.Get()) : std::wstring(Line().OprndComChWH);
-  }
-  static int Run(Member m, int line = 2) {
-    return m == Member::WP ? OprndAtDCtoChH_NWPCS(*pCorrectScode, line) : OprndAtDCtoChH_NWCS(*pCorrectScode, line);
-  }
+  static void Load(Member m, const std::wstring& text) { LoadDc(m, text); }
+  static SrcDataW& Line() { return LineW(kLine); }
+  static int Run(Member m, int line = kLine) { return kCheck.Of(m)(*pCorrectScode, line); }
 };
 
 // What one member leaves: the buffer, the result, the errors counted.
@@ -59,10 +38,11 @@ struct Outcome {
   int errors;
 };
 
+// The pointer members (WP, AP) stop at an empty constant; the inline ones (NW, NA) go on.
 struct RewriteCase {
   const wchar_t* in;
-  Outcome wp;
-  Outcome nw;  // text null: as WP
+  Outcome pointer;
+  Outcome inlineField;  // text null: as the pointer members
 };
 
 TEST_F(DcCharConst, RewritesTheOperandText) {
@@ -96,10 +76,11 @@ TEST_F(DcCharConst, RewritesTheOperandText) {
       {L"'A','',''", {L"'A',''", 1, 1}, {L"'A',''", 0, 2}},
       {L"'','AB", {L"''", 1, 1}, {L"'','AB", 1, 2}},
   };
-  for (Member m : kMembers) {
+  for (Member m : dc_test::kRecordMembers) {
     for (const RewriteCase& c : cases) {
       SCOPED_TRACE(testing::Message() << NameOf(m) << " case " << (&c - cases));
-      const Outcome& want = (m == Member::NW && c.nw.text != nullptr) ? c.nw : c.wp;
+      const bool inlineField = !dc_test::IsHeap(m);
+      const Outcome& want = (inlineField && c.inlineField.text != nullptr) ? c.inlineField : c.pointer;
       Reset(kEnglish);
       Load(m, c.in);
       console::Capture cap;
@@ -168,57 +149,78 @@ TEST_F(DcCharConst, PointerMemberPrintsAndFilesItsReports) {
   }
 }
 
-struct PrintedCase {
-  int lang;
-  const wchar_t* in;
-  const char* console;  // UTF-8
-};
+// The other members print one line per report and file nothing.
+using PrintedCase = dc_test::ReportCase;
 
-TEST_F(DcCharConst, InlineMemberPrintsItsReports) {
+TEST_F(DcCharConst, OtherMembersPrintTheirReports) {
+  const char* const kNotClosedJpn =
+      u8"エラー： 3 行目：  \"X , 'AB\" : 文字定数が正しく閉じていない。アポストロフィに着目。 "
+      u8"アポストロフィ(')は２個続けて('')書く。 仕様 2.3 (4) 文字定数\n";
+  const char* const kNotClosedEnu =
+      "Error : line 3:  \"X , 'AB\" : The character constant is not correctly closed. Note! Apostrophe.  If you "
+      "want an apostrophe to appear within a character constant, you must type two apostrophes such as ('') in a "
+      "row. (Spec. 2.3 (4) Character Constant) \n";
+  const char* const kEmptyInlineJpn =
+      u8"エラー： 3 行目：  \"1 , '' \" : 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数\n";
   const PrintedCase cases[] = {
-      {kJapanese, kUnclosed,
-       u8"エラー： 3 行目：  \"X , 'AB\" : 文字定数が正しく閉じていない。アポストロフィに着目。 "
-       u8"アポストロフィ(')は２個続けて('')書く。 仕様 2.3 (4) 文字定数\n"},
-      {kEnglish, kUnclosed,
-       "Error : line 3:  \"X , 'AB\" : The character constant is not correctly closed. Note! Apostrophe.  If you "
-       "want an apostrophe to appear within a character constant, you must type two apostrophes such as ('') in a "
-       "row. (Spec. 2.3 (4) Character Constant) \n"},
-      {kJapanese, kEmpty,
-       u8"エラー： 3 行目：  \"1 , '' \" : 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数\n"},
-      {kEnglish, kEmpty,
+      {Member::NW, kJapanese, kUnclosed, kNotClosedJpn},
+      {Member::NA, kJapanese, kUnclosed, kNotClosedJpn},
+      {Member::AP, kJapanese, kUnclosed, kNotClosedJpn},
+      {Member::NW, kEnglish, kUnclosed, kNotClosedEnu},
+      {Member::NA, kEnglish, kUnclosed, kNotClosedEnu},
+      {Member::AP, kEnglish, kUnclosed, kNotClosedEnu},
+      {Member::NW, kJapanese, kEmpty, kEmptyInlineJpn},
+      {Member::NA, kJapanese, kEmpty, kEmptyInlineJpn},
+      {Member::NW, kEnglish, kEmpty,
        "Error : line 3:  \"1 , '' \" : The length of a literal character constant must be more than zero. It is not "
        "allowed to be zero. (Spec. of CASL2 2.3 (4) Character Constant) \n"},
+      {Member::NA, kEnglish, kEmpty,
+       "Error : line 3:  \"1 , '' \" : The length of a literal character constant must be more than zero. It is not "
+       "allowed to be zero. (Spec. 2.3 (4) Character Constant) \n"},
+      {Member::AP, kJapanese, kEmpty,
+       u8"エラー： 3 行目：  \"1 , '' \" : 文字を1個も含まない文字定数がある。 文字定数の文字数は１個以上必要です。 "
+       u8"０個は不可。 （仕様 2.3 (4) 文字定数）\n"},
+      {Member::AP, kEnglish, kEmpty,
+       "Error : line 3:  \"1 , '' \" : There is an empty character constant. The size of a character constant must "
+       "be greater than zero. It is not allowed to be zero. (Spec. 2.3 (4) Character Constant) \n"},
   };
-  for (const PrintedCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-    Reset(c.lang);
-    Load(Member::NW, c.in);
+  ExpectReports(cases, [](const PrintedCase& c) { Load(c.member, c.in); },
+                [](const PrintedCase& c) {
+                  Run(c.member);
+                  EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
+                  EXPECT_TRUE(Collected().empty());
+                });
+}
+
+// A CP932 character whose second byte is '@' or '\\' is one character to the check.
+TEST_F(DcCharConst, NarrowTextIsWalkedAsCp932) {
+  for (Member m : {Member::NA, Member::AP}) {
+    Reset(kEnglish);
+    Load(m, L"'ソ表' ,\x3000X ; 能");
     console::Capture cap;
-    Run(Member::NW);
-    EXPECT_EQ(cap.Text(), c.console);
-    EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
-    EXPECT_TRUE(Collected().empty());
+    EXPECT_EQ(Run(m), 0) << NameOf(m);
+    EXPECT_EQ(Buffer(m), L"'ソ表',\x3000X ") << NameOf(m);
   }
 }
 
 TEST_F(DcCharConst, ErrorsAreCountedOnTheCheckerGiven) {
   auto other = std::make_unique<TCorrectScode>();
   other->ClearCounters();
-  for (Member m : kMembers) {
+  for (Member m : dc_test::kRecordMembers) {
     Reset(kEnglish);
     Load(m, L"''");
     console::Capture cap;
-    const int result = m == Member::WP ? OprndAtDCtoChH_NWPCS(*other, 2) : OprndAtDCtoChH_NWCS(*other, 2);
-    EXPECT_EQ(result, m == Member::WP ? 1 : 0) << NameOf(m);
+    EXPECT_EQ(kCheck.Of(m)(*other, kLine), dc_test::IsHeap(m) ? 1 : 0) << NameOf(m);
     EXPECT_EQ(pCorrectScode->ErrorKazu, 0) << NameOf(m);
   }
-  EXPECT_EQ(other->ErrorKazu, 2);
+  EXPECT_EQ(other->ErrorKazu, 4);
 }
 
 TEST_F(DcCharConst, NoBufferOrNoLineIsNothingToDo) {
   pBasicData->vecSrcW.resize(3);  // no heap buffers; empty inline buffers
+  pBasicData->vecSrcA.resize(3);
   console::Capture cap;
-  for (Member m : kMembers) {
+  for (Member m : dc_test::kRecordMembers) {
     for (int line : {2, -1, 3, 1000}) EXPECT_EQ(Run(m, line), 0) << NameOf(m) << " line " << line;
   }
   EXPECT_EQ(Line().OprndComChHP.Get(), nullptr);

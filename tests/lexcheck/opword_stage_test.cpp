@@ -41,8 +41,7 @@ TEST_F(OpWordStage, EveryWordOfTheSetPasses) {
       L" SLA GR1,1\n SLL GR1,1\n JPL A\n JMI A\n JZE A\n JNZ A\n JOV A\n JUMP A\n CALL A\n"
       L" PUSH 0\n POP GR1\n NOP\n SVC 1\n IN A,A\n OUT A,A\n RPUSH\n RPOP\n"
       L"; a comment line\n"
-      L"LBL\n"
-      L" RET\n"
+      L"LBL RET\n"
       L"A DC 1\n"
       L" DS 1\n"
       L" END\n";
