@@ -18,7 +18,7 @@ int SetAdrLineMap() {
   const std::vector<SrcDataW>& lines = pBasicData->vecSrcW;
   const int64_t lineCount = static_cast<int64_t>(lines.size());
   for (const PrgDataW& prg : pBasicData->vecPrgW) {
-    for (int64_t i = prg.StartLine; i <= prg.EndLine && i < lineCount; ++i) {
+    for (int64_t i = prg.StartLine; i < prg.EndLine && i < lineCount; ++i) {  // END holds no word
       if (i < 0) continue;
       const SrcDataW& line = lines[i];
       if (line.OpStr.empty()) continue;  // never placed
