@@ -1,42 +1,9 @@
-// Every single state object is defined here, in one translation unit, so that the order of
-// construction (and the reverse order of destruction) is the order of these definitions.
+// The state objects themselves are defined beside main (shell/globals.cpp), the one place that
+// knows every subsystem; here only what belongs to their declarations.
 #include "common/globals.h"
 
-#include "comet2/tcomet2.h"
-#include "common/basic_data.h"
-#include "common/correct_scode.h"
-#include "common/label_space.h"
-#include "common/msg_list.h"
-#include "common/session_data.h"
 #include "common/text_utils.h"
-#include "shell/ini_path_info.h"
 
 CurDirInfo::CurDirInfo() { SetUserLocale(); }
-
-namespace {
-TBasicData theBasicData;
-TMsgList theMsgList;
-ModeFlags theModeFlags;
-CharCodeInfo theCharCodeInfo;
-TimerSetting theTimerSetting;
-CurDirInfo theCurDirInfo;
-TSessionData theSessionData;
-IniPathInfo theIniPathInfo;
-Tcomet2 theComet2;
-TCorrectScode theCorrectScode;
-TLabelSpace theLabelSpace;  // zero-initialised storage, released first at exit
-}  // namespace
-
-TBasicData* const pBasicData = &theBasicData;
-TMsgList* const pMsgList = &theMsgList;
-ModeFlags* const pModeFlags = &theModeFlags;
-CharCodeInfo* const pCharCodeInfo = &theCharCodeInfo;
-TimerSetting* const pTimerSetting = &theTimerSetting;
-CurDirInfo* const pCurDirInfo = &theCurDirInfo;
-TSessionData* const pSessionData = &theSessionData;
-IniPathInfo* const pIniPathInfo = &theIniPathInfo;
-Tcomet2* const pComet2 = &theComet2;
-TCorrectScode* const pCorrectScode = &theCorrectScode;
-TLabelSpace* const pLabelSpace = &theLabelSpace;
 
 std::string GetCurrentDirA() { return pCurDirInfo->CurrentDir; }

@@ -1,4 +1,5 @@
-// The single state objects of the process and the one pointer to each.
+// The single state objects of the process and the one pointer to each (defined beside main,
+// in shell/globals.cpp).
 // They are built before main in the order below and destroyed in the reverse order:
 // TBasicData, TMsgList, ModeFlags, CharCodeInfo, TimerSetting, CurDirInfo, TSessionData,
 // IniPathInfo, Tcomet2, TCorrectScode, TLabelSpace.

@@ -62,14 +62,21 @@ struct TWordItem {
   std::string Tag;  // "MacroIN", "DS", "CharConst", "Dec AdrConst", ...
 };
 
-// One program (START to END) of a narrow pipeline.
+// One program (START to END) of a narrow pipeline. The pairing of START and END lines makes it
+// with its two line indexes; the later stages fill in the rest.
+//   LiteralStart  first literal word (AbAdrAtLiteral), right after the code, DC and DS words
+//   LastAdr       last word, literals included (AbAdrAtEnd)
+//   Called        set when another place of the file names the program (CalledFlag)
+//   WordKazu      words in memory, literals included (PrgWordKazu)
 struct PrgDataA {
+  int32_t RelAdrAtStart = 0;  // always 0
   int32_t AbAdrAtStart = 0;
   int32_t LiteralStart = 0;
   int32_t LastAdr = 0;
   std::string PrgName;
   uint8_t Called = 0;
   int32_t StartLine = 0;
+  int32_t DefLine = 0;  // 2147483647 once the DC/DS placement check has run
   int32_t EndLine = 0;
   int32_t WordKazu = 0;
 
@@ -77,15 +84,17 @@ struct PrgDataA {
   int32_t GetAbAdrAtStart() const;
 };
 
-// One program of a wide pipeline.
+// One program of a wide pipeline: the same fields as PrgDataA, in an order of its own.
 struct PrgDataW {
   int32_t WordKazu = 0;
+  int32_t RelAdrAtStart = 0;
   int32_t AbAdrAtStart = 0;
   int32_t LiteralStart = 0;
   int32_t LastAdr = 0;
   std::wstring PrgName;
   uint8_t Called = 0;
   int32_t StartLine = 0;
+  int32_t DefLine = 0;
   int32_t EndLine = 0;
 
   int32_t GetAbAdrAtStart() const;

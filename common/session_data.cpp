@@ -14,6 +14,7 @@ void ClearSessionTables(TSessionData& s) {
   for (int i = 0; i < kMaxLineN; ++i) s.SrcTextChH[i][0] = '\0';
   s.LastStartLine = 0;
   s.LastEndLine = 0;
+  s.PrgKazuCopy = 0;
   SetUserLocale();
 }
 

@@ -18,6 +18,7 @@ class TSessionData : public TCommonText {
   std::string FightFunc;
   int32_t LastStartLine = 0;
   int32_t LastEndLine = 0;
+  int32_t PrgKazuCopy = 0;  // the program count of the last pairing; nothing reads it
   std::string LastAssembledSrcFilePath;
   std::wstring LastAssembledSrcFilePathW;
   int32_t Lang = 0;

@@ -176,6 +176,22 @@ void Capture::Clear() {
   CaptureText().clear();
 }
 
+Mute::Mute() : saved_(TheSink().capture) {
+  Flush();
+  TheSink().capture = &dropped_;
+}
+
+std::string Mute::Held() {
+  Flush();
+  return dropped_;
+}
+
+Mute::~Mute() {
+  TheSink().DropPending();
+  Flush();
+  TheSink().capture = saved_;
+}
+
 ScriptedInput::ScriptedInput(std::string utf8) {
   Input& in = TheInput();
   in.script = std::move(utf8);

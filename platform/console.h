@@ -81,6 +81,21 @@ class Capture {
   void Clear();
 };
 
+// While a Mute lives, the console holds back what is written (Held(), UTF-8) instead of
+// showing it; a Capture in force keeps what it had before and goes on after.
+class Mute {
+ public:
+  Mute();
+  ~Mute();
+  Mute(const Mute&) = delete;
+  Mute& operator=(const Mute&) = delete;
+  std::string Held();
+
+ private:
+  std::string* saved_;
+  std::string dropped_;
+};
+
 class ScriptedInput {
  public:
   explicit ScriptedInput(std::string utf8);

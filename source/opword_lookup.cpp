@@ -43,8 +43,8 @@ struct LookupMember {
 
 const LookupMember kLookupNWP = {OprndAtDCtoChH_NWPCS, kUnknownWord, true};
 const LookupMember kLookupNW = {OprndAtDCtoChH_NWCS, kUnknownWord, false};
-// The narrow DC check of the AP lines joins here once it exists.
-const LookupMember kLookupAP = {nullptr, kUnknownWord, false};
+// The AP lines' DC check is the narrow inline member's, on the inline operand-and-comment text.
+const LookupMember kLookupAP = {OprndAtDCtoChH_NACS, kUnknownWord, false};
 // The NA encoder dispatch checks the DC lines itself.
 const LookupMember kLookupNA10 = {nullptr, kUnknownWordNA10, false};
 

@@ -18,6 +18,19 @@ TEST(Console, NarrowAndWideWritesKeepTheirOrder) {
   EXPECT_EQ(cap.Text(), u8"A表行BC\n末");
 }
 
+TEST(Console, MuteHoldsBackWhatIsWrittenAndTheCaptureGoesOn) {
+  console::Capture cap;
+  console::out << "A";
+  {
+    console::Mute mute;
+    console::out << "表" << console::endl;
+    console::wout << L"B";
+    EXPECT_EQ(mute.Held(), u8"表\nB");
+  }
+  console::wout << L"C";
+  EXPECT_EQ(cap.Text(), "AC");
+}
+
 TEST(Console, IntegersAndCharsOnBothEntries) {
   console::Capture cap;
   console::out << -2147483647 - 1 << " " << 4294967295u << " " << int64_t{-5};

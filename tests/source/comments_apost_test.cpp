@@ -137,10 +137,17 @@ TEST_F(StrayApostrophe, NarrowPassContinuesAfterAnUnknownWord) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(LineA(i + 1).CommentStr, comments[i]) << ops[i];
 }
 
+// Only an open constant before the semicolon (in a label or a word, which earlier rows refuse)
+// keeps the comment cut from taking it: the operand text is given as it would then stand.
 TEST_F(StrayApostrophe, NarrowReportStopsTheLoop) {
+  ASSERT_EQ(Prepare(u8"P START\nAB RET\n JUMP 'X;Y'\n END\n", stage_test::kRowDcDsPlace, Pipe::NA), 0);
+  LineA(1).OprndComStr = ";C'";
   console::Capture cap;
-  EXPECT_EQ(Prepare(u8"P START\nA'B RET ;C'\n JUMP 'X;Y'\n END\n", stage_test::kRowSecondPass, Pipe::NA),
-            stage_test::kRowApost);
+  int kept = 0;
+  const stages::Stop stop = stages::RunRows(stage_test::RecordRows(Pipe::NA), Game(), 0, stage_test::kRowApost,
+                                            stage_test::kRowSecondPass, kept);
+  ASSERT_NE(stop.row, nullptr);
+  EXPECT_EQ(stop.row->row, stage_test::kRowApost);
   EXPECT_EQ(cap.Text(), "Error: line=2: No description of operands. \n");
   EXPECT_EQ(LineA(2).CommentStr, ";Y'");
   EXPECT_EQ(pCorrectScode->ErrorKazu, 1);

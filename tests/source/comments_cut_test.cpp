@@ -155,8 +155,9 @@ TEST_F(CommentCut, CharRowsOfTheProgram) {
                      u8"'DC ;c\n"
                      u8"F DS 1=;c\n"
                      u8" END ;e\n"
-                     u8"Q START ;q\n",
-                     stage_test::kRowNOpWords),
+                     u8"Q START ;q\n"
+                     u8" END\n",
+                     stage_test::kRowNLabels),
             0);
   pCorrectScode->PrgDataLine[0] = 6;  // the first DC line, as the word pass finds it
   EXPECT_EQ(RunRowN(stage_test::kRowNComments, 0), 0);

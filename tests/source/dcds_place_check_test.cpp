@@ -27,13 +27,14 @@ TEST_F(DcDsPlace, DcAndDsMustCloseTheProgram) {
     const wchar_t* src;
     int result;
     int reportedLine;  // 0-based; -1 when nothing is reported
+    bool pastLabels = false;  // the label row refuses the source: split the fields without it
   };
   const Case cases[] = {
       {L"P START\n LD GR1,A\n RET\nA DC 1\nB DS 2\n END\n", 0, -1},
       {L"P START\n LD GR1,A\n RET\n END\n", 0, -1},
       {L"P START\nB DS 2\n RET\n NOP\n END\n", -1, 1},
       {L"P START\nA DC 1\n NOP\nB DC 2\n RET\nC DS 1\n END\n", -1, 1},
-      {L"P START\n RET\nA DC 1\nL\n END\n", 0, -1},       // a label alone does not count
+      {L"P START\n RET\nA DC 1\nL\n END\n", 0, -1, true},  // a label alone does not count
       {L"P START\n RET\nA DC 1\n IN A,B\n END\n", -1, 2},  // macros are instructions
       {L"P START\n RET\nA DC 1\n END\n RET\n", 0, -1},    // what follows END is not looked at
       {L"P START\nA dc 1\n RET\n END\n", 0, -1},          // only the exact words
@@ -42,7 +43,12 @@ TEST_F(DcDsPlace, DcAndDsMustCloseTheProgram) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << m.name << " case " << static_cast<int>(&c - cases));
       Reset(stage_test::kEnglish);
-      Prepare(c.src, stage_test::kRowFields, m.pipe);
+      if (c.pastLabels) {
+        Quietly([&] { return Prepare(c.src, stage_test::kRowLabels - 1, m.pipe); });
+        RunRow(stage_test::kRowFields, 0, m.pipe);
+      } else {
+        Prepare(c.src, stage_test::kRowFields, m.pipe);
+      }
       console::Capture cap;
       EXPECT_EQ(m.check(0), c.result);
       EXPECT_EQ(pCorrectScode->ErrorKazu, c.result == 0 ? 0 : 1);

@@ -92,8 +92,8 @@ TEST_F(FieldSplit, StartAndEndLinesAreSplitToo) {
   EXPECT_EQ(LineW(2).OpStr, L"END");
 }
 
-std::wstring Source(std::initializer_list<size_t> operandLengths) {
-  std::wstring src = L"P START\n";
+std::wstring Source(std::initializer_list<size_t> operandLengths, const std::wstring& name = L"P") {
+  std::wstring src = name + L" START\n";
   for (size_t n : operandLengths) src += L" DC " + std::wstring(n, L'9') + L"\n";
   return src + L" END\n";
 }
@@ -106,7 +106,7 @@ TEST_F(FieldSplit, InlineCopyTakes225CharactersAndWarnsOncePerProgram) {
 
   Reset(stage_test::kEnglish);
   cap.Clear();
-  Prepare(Source({3, 226, 300}) + Source({240}), stage_test::kRowFields, Pipe::NW);
+  Prepare(Source({3, 226, 300}) + Source({240}, L"Q"), stage_test::kRowFields, Pipe::NW);
   EXPECT_EQ(cap.Text(),
             u8"Warning: line 3: There are 226 characters in the line. The Spec. of velmora has a length limit for "
             u8"every line. The assembler reads 225 characters or less a line. This might have caused an error for "

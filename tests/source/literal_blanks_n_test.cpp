@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -123,14 +124,21 @@ TEST_F(LiteralBlanksN, LinePassCarriesCharacterLiteralsAndClosesUpCommas) {
 }
 
 TEST_F(LiteralBlanksN, BothPassesInTheStageLoop) {
-  console::Capture quiet;
+  // The literal check between the two passes squeezes the blank runs after a good literal and
+  // finds no hex digit after "=#", so the row with the blank draws both reports.
+  console::Capture cap;
   EXPECT_EQ(PrepareN(u8"P START\nLBL  LD  GR1, =-  5\n LD GR2, ='A' ,  B ;c\n LD GR3,=  #  1\n RET\n END\n",
                      stage_test::kRowNLiteralLines),
             0);
   EXPECT_EQ(LineN(1), "LBL LD GR1,=-5");
-  EXPECT_EQ(LineN(2), " LD GR2,='A' , B ");
+  EXPECT_EQ(LineN(2), " LD GR2,='A' ,B ");
   EXPECT_EQ(LineN(3), " LD GR3,=#  1");
-  EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
+  const std::string text = cap.Text();
+  EXPECT_EQ(text.substr(std::min(text.find("Error"), text.size())),  // after the file stages' notes
+            "Error : line 4: Hex constants must have at least one hex digit. There is a space just after #. The # is a "
+            "prefix of hexadecimal number. Remove off the space at the right side of the #. \n"
+            "Error : line 4: A hexadecimal number should be written in four letters. \n");
+  EXPECT_EQ(pCorrectScode->ErrorKazu, 2);
 }
 
 TEST_F(LiteralBlanksN, OpenLiteralReportInBothLanguages) {

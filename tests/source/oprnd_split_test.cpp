@@ -253,23 +253,34 @@ TEST_F(OprndSplit, UnclosedLiteralIsReportedAndCounted) {
 }
 
 TEST_F(OprndSplit, FaultyLineStopsOnlyItsOwnCut) {
-  // The split goes on with the next line; the stage loop then stops on the counted error.
+  // The split goes on with the next line; the stage loop then stops on the counted error. The
+  // literal checks before the split look at the first literal of a line only, so an open second
+  // literal is the first fault the split meets.
   using stage_test::Pipe;
-  const wchar_t* src = L"P START\n LD GR1,='AB\n LD GR2,B\n RET\n END\n";
+  const wchar_t* src = L"P START\n LD GR1,='A',='BC\n LD GR2,B\n RET\n END\n";
   for (Pipe pipe : {Pipe::WP, Pipe::NW, Pipe::AP, Pipe::NA}) {
     const bool heap = pipe == Pipe::WP || pipe == Pipe::AP;
     SCOPED_TRACE(testing::Message() << "pipe " << static_cast<int>(pipe));
     Reset(stage_test::kEnglish);
+    {
+      console::Capture quiet;
+      ASSERT_EQ(Prepare(src, stage_test::kRowLabels - 1, pipe), 0);
+    }
+    pMsgList->ClearMsgLists();  // what the file stages filed
     console::Capture cap;
-    EXPECT_EQ(Prepare(src, stage_test::kRowSecondPass, pipe),
+    EXPECT_EQ(RunProgramStages(stage_test::kRowSecondPass, pipe),
               heap ? stage_test::kRowOprndSplit : stage_test::kRowOprndBuffers);
     EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
+    const std::string report = cap.Text();
+    EXPECT_EQ(report.rfind("Error : line 2:  \"GR1,='A',='BC\" : ", 0), 0u) << report;  // the split's report alone
+    EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
     EXPECT_EQ(Collected().size(), IsNarrow(pipe) ? 0u : 1u);
     auto field = [&](size_t i, int k) {
       return FieldOf(pipe, i,
                      [&](auto& line) { return heap ? line.OprndChHP[k - 1].Buf.Get() : line.OprndChH[k - 1]; });
     };
-    EXPECT_EQ(field(1, 2), L"='AB");
+    EXPECT_EQ(field(1, 2), L"='A',");
+    EXPECT_EQ(field(1, 3), L"='BC");
     EXPECT_EQ(field(2, 1), L"GR2,");
     EXPECT_EQ(field(2, 2), L"B");
     EXPECT_EQ(FieldOf(pipe, 2, [&](auto& line) { return (heap ? line.OprndStrP[1] : line.OprndStr[1]).c_str(); }),

@@ -1,8 +1,9 @@
 // Test helper for the editing stages. It loads a small source into the line store of a
-// pipeline, runs the whole-file stages of that pipeline's driver, makes the program records
-// from the START and END lines (a stand-in for the START/END pairing) and then runs the
-// per-program stages in the order of the pipeline's stage loop, each loop a table of rows with
-// the stop rule of each row. Stages still missing are marked where they join.
+// pipeline, runs the whole-file stages of that pipeline's driver (the file edit, then the
+// START/END presence and pairing that make the program records, the layout of each program and
+// the text between programs) and then the per-program stages of the pipeline's stage loop, up to
+// a given row. The rows and their stop rules are the program's own (shell/driver_stages.h,
+// shell/stage_loops.h).
 //
 //   pipeline   records               text in the tests
 //   WP, NW     vecSrcW, vecPrgW      wide literals (L"..."), or UTF-8 (u8"...")
@@ -17,14 +18,38 @@
 #include <string>
 #include <vector>
 
+#include "comet2/tcomet2.h"
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
 #include "common/globals.h"
 #include "common/msg_list.h"
 #include "common/session_data.h"
+#include "data/dc_block_n.h"
+#include "data/dc_charconst.h"
+#include "data/dc_values.h"
+#include "data/dcds_n.h"
+#include "data/ds_reserve.h"
+#include "data/literal_check.h"
+#include "data/literal_strconst.h"
+#include "data/mem_limits.h"
+#include "lexcheck/next_oprnd.h"
+#include "encode/dispatch.h"
+#include "encode/op_words_n.h"
 #include "lexcheck/opword_stage.h"
+#include "link/prg_layout.h"
+#include "link/start_end_pairing.h"
+#include "link/start_end_presence.h"
+#include "link/labels.h"
+#include "link/link_step_n.h"
+#include "link/prg_double.h"
+#include "link/prg_names.h"
+#include "link/second_pass.h"
+#include "link/second_pass_n.h"
 #include "platform/codec.h"
 #include "platform/console.h"
+#include "shell/driver_stages.h"
+#include "shell/game.h"
+#include "shell/stage_loops.h"
 #include "source/blanks_pass.h"
 #include "source/comments_apost.h"
 #include "source/comments_cut.h"
@@ -42,42 +67,52 @@ namespace stage_test {
 
 // The rows of the record stage loops (AsmEachPrgWP, AsmEachPrgNW, AsmEachPrgNA, AsmEachPrgAP).
 enum Row {
-  kRowLabels = 1,
-  kRowFields,
-  kRowOpWords,
-  kRowDcDsPlace,
-  kRowApost,
-  kRowLiteralSigns,
-  kRowSigns,
-  kRowLiterals,
-  kRowStrConsts,
-  kRowOprndBuffers,
-  kRowOprndSplit,
-  kRowExtract,
-  kRowEncoders,
-  kRowDcDsData,
-  kRowSecondPass,
+  kRowLabels = stages::kLabels,
+  kRowFields = stages::kFields,
+  kRowOpWords = stages::kOpWords,
+  kRowDcDsPlace = stages::kDcDsPlace,
+  kRowApost = stages::kApost,
+  kRowLiteralSigns = stages::kLiteralSigns,
+  kRowSigns = stages::kSigns,
+  kRowLiterals = stages::kLiterals,
+  kRowStrConsts = stages::kStrConsts,
+  kRowOprndBuffers = stages::kOprndBuffers,
+  kRowOprndSplit = stages::kOprndSplit,
+  kRowExtract = stages::kExtract,
+  kRowEncoders = stages::kEncoders,
+  kRowDcDsData = stages::kDcDsData,
+  kRowSecondPass = stages::kSecondPass,
 };
 
 // The rows of the char-array stage loop (AsmEachPrgN), one stage each.
 enum RowN {
-  kRowNStartEnd = 1,
-  kRowNLabels,
-  kRowNOpWords,
-  kRowNLiteralSigns,
-  kRowNComments,
-  kRowNLiterals,
-  kRowNLiteralLines,
-  kRowNOprndField,
-  kRowNOprndSplit,
-  kRowNEncoders,
-  kRowNDcDsLines,
-  kRowNDcDsOprnds,
-  kRowNDcDsWords,
-  kRowNDcDsMemory,
-  kRowNSecondPass,
-  kRowNMaxMemory,
-  kRowNLoad,
+  kRowNStartEnd = stages::kNStartEnd,
+  kRowNLabels = stages::kNLabels,
+  kRowNOpWords = stages::kNOpWords,
+  kRowNLiteralSigns = stages::kNLiteralSigns,
+  kRowNComments = stages::kNComments,
+  kRowNLiterals = stages::kNLiterals,
+  kRowNLiteralLines = stages::kNLiteralLines,
+  kRowNOprndField = stages::kNOprndField,
+  kRowNOprndSplit = stages::kNOprndSplit,
+  kRowNEncoders = stages::kNEncoders,
+  kRowNDcDsLines = stages::kNDcDsLines,
+  kRowNDcDsOprnds = stages::kNDcDsOprnds,
+  kRowNDcDsWords = stages::kNDcDsWords,
+  kRowNDcDsMemory = stages::kNDcDsMemory,
+  kRowNSecondPass = stages::kNSecondPass,
+  kRowNMaxMemory = stages::kNMaxMemory,
+  kRowNLoad = stages::kNLoad,
+};
+
+// Where the drivers' whole-file structure stages end a cycle.
+enum FileStop {
+  kStopPresence = -99 - stages::kPresence,
+  kStopPairing = -99 - stages::kPairing,
+  kStopLayout = -99 - stages::kLayout,
+  kStopBetween = -99 - stages::kBetween,
+  kStopNames = -99 - stages::kNames,
+  kStopDouble = -99 - stages::kDouble,
 };
 
 // WP: FightWP (wide, heap operand buffers); NW: FightNaW and FightNWW (wide, inline fields);
@@ -88,149 +123,18 @@ inline bool IsNarrow(Pipe pipe) { return pipe == Pipe::AP || pipe == Pipe::NA; }
 
 enum Lang { kJapanese = 0, kEnglish = 1 };
 
-// What stops a loop after a row: the error sum above 0, or the row's result (negative, other
-// than 0, or above 0, as the loop tests it).
-enum Test : unsigned { kNone = 0, kSum = 1, kNegative = 2, kNonZero = 4, kPositive = 8 };
-
-// One row of a stage loop: its stages for program k, returning the result the loop tests (0 where
-// it tests none).
-struct LoopRow {
-  int row;
-  unsigned test;
-  int (*run)(int k);
-};
-
-struct Loop {
-  const LoopRow* rows;
-  size_t count;
-};
-
-// AsmEachPrgWP, AsmEachPrgNW, AsmEachPrgNA and AsmEachPrgAP. A stage joins its row with one call.
-inline Loop RecordLoop(Pipe pipe) {
-  static const LoopRow kWP[] = {
-      {kRowLabels, kSum, [](int) { return 0; }},  // Label35GNWCS joins here
-      {kRowFields, kNone, [](int k) { TakeOutOprndComStrNWP(k); return 0; }},
-      {kRowOpWords, kNegative, [](int k) { return CkOpStrNWCS(*pCorrectScode, k); }},
-      {kRowDcDsPlace, kNegative | kSum, [](int k) { return DetDefLineNWCS(k); }},
-      {kRowApost, kSum, [](int k) { SearchApostPrgW(k); return 0; }},
-      {kRowLiteralSigns, kNegative | kSum, [](int k) { CopyOprndComToWorkW(k); return edit30cNWCS(k); }},
-      {kRowSigns, kSum, [](int k) { edit50NWCS(k); return 0; }},
-      {kRowLiterals, kNegative | kSum, [](int k) { CutCommentPrgW2(k); return 0; }},  // CkLiteral15NWP joins
-      {kRowStrConsts, kNegative | kSum, [](int) { return 0; }},  // CkStrConstLiteralNW10CS joins here
-      {kRowOprndBuffers, kSum,
-       [](int k) {
-         TrimZenOprndComNWCS();
-         TrimLinePrgW(k);
-         CopyOprndComStrToChWH_WP3BD(k);
-         NewOprndNChHP_AllLinesW(k);
-         return 0;  // CkNextOprndAriWithCommaWP_CS joins here
-       }},
-      {kRowOprndSplit, kSum, [](int k) { operand20m15NWPCS(k); return 0; }},
-      {kRowExtract, kSum, [](int k) { ExtractAllOprndsNWPCS(*pCorrectScode, k); return 0; }},
-      {kRowEncoders, kSum, [](int) { return 0; }},    // OpCkWPCS joins here
-      {kRowDcDsData, kSum, [](int) { return 0; }},    // SetMryInAtDS_NWPCS, SetMryInAtDC_NWCS join here
-      {kRowSecondPass, kSum, [](int) { return 0; }},  // AdrCk53NWPCS joins here
-  };
-  static const LoopRow kNW[] = {
-      {kRowLabels, kSum, [](int) { return 0; }},  // Label35GNWCS joins here
-      {kRowFields, kNone, [](int k) { SplitFieldsPrgW(k); return 0; }},
-      {kRowOpWords, kNegative, [](int k) { return CkOpStrNWCS(*pCorrectScode, k); }},
-      {kRowDcDsPlace, kNegative | kSum, [](int k) { return DetDefLineNWCS(k); }},
-      {kRowApost, kSum, [](int k) { SearchApostPrgW(k); return 0; }},
-      {kRowLiteralSigns, kNegative | kSum, [](int k) { CopyOprndComToWorkW(k); return edit30cNWCS(k); }},
-      {kRowSigns, kSum, [](int k) { edit50NWCS(k); return 0; }},
-      {kRowLiterals, kNegative | kSum, [](int k) { CutCommentPrgW2(k); return 0; }},  // CkLiteral15NW joins
-      {kRowStrConsts, kNegative | kSum, [](int) { return 0; }},  // CkStrConstLiteralNW10CS joins here
-      {kRowOprndBuffers, kSum,
-       [](int k) {
-         TrimZenOprndComNWCS();
-         TrimLinePrgW(k);
-         CopyOprndComStrToChWH2BD(k);
-         SplitOperands4(k);
-         return 0;
-       }},
-      {kRowOprndSplit, kNone, [](int) { return 0; }},  // split in the row before
-      {kRowExtract, kSum, [](int k) { ExtractAllOprndsNWCS(k); return 0; }},
-      {kRowEncoders, kSum, [](int) { return 0; }},    // OpCkNWCS joins here
-      {kRowDcDsData, kSum, [](int) { return 0; }},    // SetMryInAtDS_NWCS, SetMryInAtDC_NWCS join here
-      {kRowSecondPass, kSum, [](int) { return 0; }},  // AdrCk53NWCS joins here
-  };
-  static const LoopRow kNA[] = {
-      {kRowLabels, kSum, [](int) { return 0; }},  // Label35GNACS joins here
-      {kRowFields, kNone, [](int k) { SplitFieldsPrgA(k); return 0; }},
-      {kRowOpWords, kNegative, [](int k) { return CkOpStrNACS(*pCorrectScode, k); }},
-      {kRowDcDsPlace, kNegative | kSum, [](int k) { return DetDefLineNACS(k); }},
-      {kRowApost, kSum, [](int k) { SearchApostPrgA(k); return 0; }},
-      {kRowLiteralSigns, kNegative | kSum, [](int k) { CopyOprndComToWorkA(k); return edit30cNACS(k); }},
-      {kRowSigns, kSum, [](int k) { edit50NACS(k); return 0; }},
-      {kRowLiterals, kNegative | kSum, [](int k) { ApostCommentPrgA(k); return 0; }},  // CkLiteralNA joins
-      {kRowStrConsts, kNegative | kSum, [](int) { return 0; }},  // CkStrConstLiteralNA10CS joins here
-      {kRowOprndBuffers, kSum,
-       [](int k) {
-         TrimZenOprndComNACS();
-         TrimLinePrgA(k);
-         CopyOprndComStrToChH2BD(k);
-         SplitOperands4A(k);
-         return 0;
-       }},
-      {kRowOprndSplit, kNone, [](int) { return 0; }},  // split in the row before
-      {kRowExtract, kSum, [](int k) { ExtractAllOprndsNA10CS(k); return 0; }},
-      {kRowEncoders, kSum, [](int) { return 0; }},     // OpCkNA10CS joins here
-      {kRowDcDsData, kSum, [](int) { return 0; }},     // SetMryInAtDS_NACS, SetMryInAtDC_NACS join here
-      {kRowSecondPass, kSum, [](int) { return 0; }},   // AdrCk53NACS joins here
-  };
-  static const LoopRow kAP[] = {
-      {kRowLabels, kSum, [](int) { return 0; }},  // Label35GNACS joins here
-      {kRowFields, kNone, [](int k) { SplitFieldsPrgA(k); return 0; }},
-      {kRowOpWords, kNegative, [](int k) { return CkOpStrNACS(*pCorrectScode, k); }},
-      {kRowDcDsPlace, kNegative | kSum, [](int k) { return DetDefLineNACS(k); }},
-      {kRowApost, kSum, [](int k) { SearchApostPrgA(k); return 0; }},
-      {kRowLiteralSigns, kNegative | kSum, [](int k) { CopyOprndComToWorkA(k); return edit30cNACS(k); }},
-      {kRowSigns, kSum, [](int k) { edit50NACS(k); return 0; }},
-      {kRowLiterals, kNegative | kSum, [](int k) { ApostCommentPrgA(k); return 0; }},  // CkLiteral15AP joins
-      {kRowStrConsts, kNegative | kSum, [](int) { return 0; }},  // CkStrConstLiteralNA10CS joins here
-      {kRowOprndBuffers, kSum,
-       [](int k) {
-         TrimZenOprndComNACS();
-         TrimLinePrgA(k);
-         CopyOprndComStrToChH_AP3BD(k);
-         NewOprndNChHP_AllLinesA(k);
-         return 0;  // CkNextOprndAriWithCommaAP_CS joins here
-       }},
-      {kRowOprndSplit, kSum, [](int k) { operand20m15AP_CS(k); return 0; }},
-      {kRowExtract, kSum, [](int k) { ExtractAllOprndsAP_CS(k); return 0; }},
-      {kRowEncoders, kSum, [](int) { return 0; }},     // OpCkAP10CS joins here
-      {kRowDcDsData, kSum, [](int) { return 0; }},     // SetMryInAtDS_APCS joins here
-      {kRowSecondPass, kSum, [](int) { return 0; }},   // AdrCk53APCS joins here
-  };
-  if (pipe == Pipe::WP) return {kWP, std::size(kWP)};
-  if (pipe == Pipe::NW) return {kNW, std::size(kNW)};
-  if (pipe == Pipe::NA) return {kNA, std::size(kNA)};
-  return {kAP, std::size(kAP)};
+// The program's rows of a pipeline.
+inline stages::Table RecordRows(Pipe pipe) {
+  switch (pipe) {
+    case Pipe::WP: return stages::RowsWP();
+    case Pipe::NW: return stages::RowsNW();
+    case Pipe::NA: return stages::RowsNA();
+    case Pipe::AP: return stages::RowsAP();
+  }
+  return stages::RowsWP();
 }
-
-// AsmEachPrgN, after the per-program set-up of its tables; each stage takes TCorrectScode and p.
-inline Loop CharLoop() {
-  static const LoopRow kN[] = {
-      {kRowNStartEnd, kNonZero, [](int) { return 0; }},       // StartEndCS joins here
-      {kRowNLabels, kNone, [](int) { return 0; }},            // Label35GN joins here
-      {kRowNOpWords, kNonZero | kSum, [](int) { return 0; }}, // op30 joins here
-      {kRowNLiteralSigns, kNone, [](int p) { edit30cN(*pCorrectScode, p); return 0; }},
-      {kRowNComments, kNone, [](int p) { CutCommentChH(*pCorrectScode, p); return 0; }},
-      {kRowNLiterals, kNone, [](int) { return 0; }},          // CkLiteralN joins here
-      {kRowNLiteralLines, kNone, [](int p) { EditLiteralLineChH(*pCorrectScode, p); return 0; }},
-      {kRowNOprndField, kNone, [](int p) { CopyOprndFieldChH(*pCorrectScode, p); return 0; }},
-      {kRowNOprndSplit, kNone, [](int p) { SplitOprndFieldChH(*pCorrectScode, p); return 0; }},
-      {kRowNEncoders, kSum, [](int) { return 0; }},           // OpCk joins here
-      {kRowNDcDsLines, kNonZero, [](int) { return 0; }},      // dcds10N joins here
-      {kRowNDcDsOprnds, kNonZero, [](int) { return 0; }},     // dcds30N joins here
-      {kRowNDcDsWords, kSum, [](int) { return 0; }},          // dcdsWordKazu40 joins here
-      {kRowNDcDsMemory, kSum, [](int) { return 0; }},         // dcdsMemoryIn30 joins here
-      {kRowNSecondPass, kPositive, [](int) { return 0; }},    // AdrCk3 joins here
-      {kRowNMaxMemory, kPositive, [](int) { return 0; }},     // CkMaxMemory joins here
-      {kRowNLoad, kNone, [](int) { return 0; }},  // TGame::InitialSetMemory and PrgSizeN join here
-  };
-  return {kN, std::size(kN)};
+inline stages::Table StructureRows(Pipe pipe) {
+  return IsNarrow(pipe) ? stages::StructureRowsA() : stages::StructureRowsW();
 }
 
 class StageFixture : public ::testing::Test {
@@ -319,28 +223,20 @@ class StageFixture : public ::testing::Test {
     rows[count + 1][0] = static_cast<char>(0xFF);
   }
 
-  // The drivers' whole-file edit (step 10.1 and the TAB step of 10.2); the result of the edit.
+  // The drivers' whole-file edit and the TABs after it; the result of the edit.
   static int RunFileStages(Pipe pipe = Pipe::WP) {
-    if (IsNarrow(pipe)) {
-      TabToBlankNA();
-      CopyWorkTextAllA();
-      const int r = editNA();
-      if (r == 0) TabToBlankNA();  // StartEnd10NA joins after it
-      return r;
-    }
-    TabToBlankNW();
-    CopyWorkTextAllW();
-    const int r = editNWB();
-    if (r == 0) TabToBlankNW();  // StartEnd10NWB joins after it
-    return r;
+    const stages::Table rows = StructureRows(pipe);
+    const stages::Stop edit = RunRange(rows, 0, stages::kEdit, stages::kEdit);
+    if (edit.row != nullptr) return edit.result;
+    RowOf(rows, stages::kTabs).run(Game(), 0);
+    return 0;
   }
 
-  // Program records from the working texts (stand-in for StartEnd20NW / StartEnd20NA): a START
-  // line opens a program, the next END line closes it. The name is the START line's label.
-  // Returns the number of programs.
-  static int BuildPrograms(Pipe pipe = Pipe::WP) {
-    if (IsNarrow(pipe)) return BuildRecordPrograms(pBasicData->vecSrcA, pBasicData->vecPrgA);
-    return BuildRecordPrograms(pBasicData->vecSrcW, pBasicData->vecPrgW);
+  // The drivers' structure stages after the edit: START and END presence, the pairing that makes
+  // the program records, per program the layout check and the comment cut, the text between
+  // programs, the program names and duplicate names. Returns 0, or where the cycle ended.
+  static int RunStructureStages(Pipe pipe = Pipe::WP) {
+    return FileStopOf(RunRange(StructureRows(pipe), 0, stages::kPresence, stages::kDouble));
   }
 
   // A program record by hand: lines start to end (the END line).
@@ -349,7 +245,7 @@ class StageFixture : public ::testing::Test {
     else AddRecordProgram(pBasicData->vecPrgW, start, end);
   }
 
-  // The drivers' per-program step 10.4 (StartEndNWCS / StartEndNACS join before the cut).
+  // The comment cut of the drivers' per-program step 10.4 alone.
   static void CutProgramComments(Pipe pipe = Pipe::WP) {
     const int n = static_cast<int>(IsNarrow(pipe) ? pBasicData->vecPrgA.size() : pBasicData->vecPrgW.size());
     for (int k = 0; k < n; ++k) {
@@ -363,102 +259,95 @@ class StageFixture : public ::testing::Test {
   static int RunProgramStages(Row last, Pipe pipe = Pipe::WP) {
     const int n = static_cast<int>(IsNarrow(pipe) ? pBasicData->vecPrgA.size() : pBasicData->vecPrgW.size());
     for (int k = 0; k < n; ++k) {
-      if (const int stopped = RunLoop(RecordLoop(pipe), last, k)) return stopped;
+      const stages::Stop stop = RunRange(RecordRows(pipe), k, kRowLabels, last);
+      if (stop.row != nullptr) return stop.row->row;
     }
     return 0;
   }
 
-  // Runs one row for program k; the result the stage loop tests (0 where it tests none).
-  static int RunRow(Row row, int k, Pipe pipe) { return RowOf(RecordLoop(pipe), row).run(k); }
+  // Runs one row for program k; 0, or the result its rule tests (or of its last stage).
+  static int RunRow(Row row, int k, Pipe pipe) { return RowOf(RecordRows(pipe), row).run(Game(), k); }
 
-  // Everything up to row `last` (kRowLabels - 1 = file stages, programs and comment cut only).
-  // Returns the result of the file edit when it refused the source, else what
-  // RunProgramStages returns. Narrow pipelines take the text as CP932.
+  // Everything up to row `last` (kRowLabels - 1 = the whole-file stages only). Returns the
+  // result of the file edit when it refused the source, the FileStop where a structure stage
+  // ended the cycle, else what RunProgramStages returns. Narrow pipelines take the text as CP932.
+  // Where program rows are asked for, the structure stages run quietly (see Quietly).
   static int Prepare(const std::wstring& text, int last, Pipe pipe = Pipe::WP) {
     Load(text, pipe);
     const int r = RunFileStages(pipe);
     if (r != 0) return r;
-    BuildPrograms(pipe);
-    CutProgramComments(pipe);
+    auto structure = [pipe] { return RunStructureStages(pipe); };
+    if (const int stop = last < kRowLabels ? structure() : Quietly(structure)) return stop;
     return RunProgramStages(static_cast<Row>(last), pipe);
   }
   static int Prepare(const std::string& utf8, int last, Pipe pipe) { return Prepare(Utf16(utf8), last, pipe); }
 
-  // The char-array driver's whole-file stages: editN (a result above 0 ends, as does the error
-  // sum), the START/END stand-in filling the program tables of TBasicData, then step 10.4's
-  // tables of TCorrectScode. Returns the result of editN.
-  static int RunFileStagesN() {
-    const int r = editN();
-    if (r > 0) return r;
-    // StartEnd10N joins here; the stand-in below takes the place of StartEnd20N
-    BuildProgramsN();
-    pCorrectScode->SetPrgKazuInFile();
-    for (int i = 0; i < pBasicData->PrgKazuInFile; ++i) {
-      pCorrectScode->PrgStartLine[i] = pBasicData->StartLineN[i];
-      SetPrgEndLineN(i, pBasicData->EndLineN[i]);  // StartEndCS joins after it
-    }
-    // IsThereAnySrcOutsideSartEndInMultPrgsCS, CkPrgNameN, CkPrgNameDoubleBD join here
-    return 0;
-  }
+  // The char-array driver's file edit, editN: a result above 0 ends the cycle, as does the error
+  // sum. Returns the result of editN.
+  static int RunFileStagesN() { return RunRange(stages::StructureRowsN(), 0, stages::kEdit, stages::kEdit).result; }
 
-  // Program tables of the char-array pipeline from the rows of SrcLineChH (at most 6 programs).
-  static int BuildProgramsN() {
-    int count = 0;
-    int start = -1;
-    const auto& rows = pBasicData->SrcLineChH;
-    for (int i = 0; i < kLineTableN && static_cast<unsigned char>(rows[i][0]) != 0xFF; ++i) {
-      std::string label;
-      const std::string word = WordOf(std::string(rows[i], strnlen(rows[i], kLineTextN)), label);
-      if (word == "START" && count < kMaxPrgN) {
-        start = i;
-      } else if (word == "END" && start >= 0) {
-        pBasicData->StartLineN[count] = start;
-        pBasicData->EndLineN[count] = i;
-        ++count;
-        start = -1;
-      }
-    }
-    pBasicData->PrgKazuInFile = count;
-    return count;
+  // The char-array driver's structure stages after the edit: presence, the pairing that fills the
+  // program tables of TBasicData, per program the tables of TCorrectScode and the layout check,
+  // the text between programs, the names. Returns 0, or where the cycle ended.
+  static int RunStructureStagesN() {
+    return FileStopOf(RunRange(stages::StructureRowsN(), 0, stages::kPresence, stages::kDouble));
   }
 
   // AsmEachPrgN up to row `last`, with the set-up of each program's tables first. Returns 0, or
   // the row that stopped it.
   static int RunProgramStagesN(RowN last) {
-    pCorrectScode->DcLineKazu = 0;
-    pCorrectScode->DsLineKazu = 0;
-    for (int p = 0; p < pBasicData->PrgKazuInFile && p < kMaxPrgN; ++p) {
+    const int programs = StartProgramsN(*pCorrectScode);
+    for (int p = 0; p < programs; ++p) {
       SetUpProgramN(p);
-      if (const int stopped = RunLoop(CharLoop(), last, p)) return stopped;
+      const stages::Stop stop = RunRange(stages::RowsN(), p, kRowNStartEnd, last);
+      if (stop.row != nullptr) return stop.row->row;
     }
     return 0;
   }
-  static int RunRowN(RowN row, int p) { return RowOf(CharLoop(), row).run(p); }
+  static int RunRowN(RowN row, int p) { return RowOf(stages::RowsN(), row).run(Game(), p); }
 
   // The set-up of program p's tables, as AsmEachPrgN makes it before the program's stages.
-  static void SetUpProgramN(int p) {
-    const int s = pCorrectScode->PrgStartLine[p];
-    const int e = pCorrectScode->PrgEndLine[p];
-    pCorrectScode->CurPrgStartLine = s;
-    pCorrectScode->CurPrgDataLine = e;
-    pCorrectScode->CurPrgEndLine = e;
-    pBasicData->StartLineN[p] = s;
-    pBasicData->EndLineN[p] = e;
-    pBasicData->CurPrgN = p;
-    pCorrectScode->CurPrg = p;
-    ClearPrgTablesCS(*pCorrectScode);
-  }
+  static void SetUpProgramN(int p) { stages::SetUpProgramN(Game(), p); }
 
-  // The char-array pipeline up to row `last` (kRowNStartEnd - 1 = whole-file stages only).
+  // The char-array pipeline up to row `last` (kRowNStartEnd - 1 = the file edit only; the
+  // structure stages come with the first row). Returns as Prepare does.
   static int PrepareN(const std::string& utf8, int last) {
     LoadN(utf8);
     const int r = RunFileStagesN();
-    if (r != 0) return r;
+    if (r > 0 || last < kRowNStartEnd) return r;
+    if (const int stop = Quietly(RunStructureStagesN)) return stop;
     return RunProgramStagesN(static_cast<RowN>(last));
   }
 
-  static int ErrorSum() {
-    return pSessionData->ErrorKazu + pCorrectScode->ErrorKazu + pBasicData->ErrorKazu;
+  // Runs structure stages that should pass, so that what they print, file and warn about a sound
+  // file (the program count, a program without RET) does not mix with what the program rows
+  // under test report. When they end the cycle all the same, their reports are shown.
+  template <class Stages>
+  static int Quietly(Stages stages) {
+    const size_t filed = Collected().size();
+    const int32_t warnings = pSessionData->WarningKazu;
+    std::string held;
+    int r;
+    {
+      console::Mute mute;
+      r = stages();
+      held = mute.Held();
+    }
+    if (r != 0) {
+      console::wout << Utf16(held);
+      return r;
+    }
+    pMsgList->MsgListW.resize(filed);
+    pSessionData->WarningKazu = warnings;
+    return 0;
+  }
+
+  static int ErrorSum() { return SumAllErrorCounters(Game()); }
+
+  // The application object that the rows are handed.
+  static TGame& Game() {
+    static TGame game;
+    return game;
   }
 
   // Everything up to row `last` in a language; what the console got (UTF-8).
@@ -530,28 +419,6 @@ class StageFixture : public ::testing::Test {
     }
   }
 
-  template <class Line, class Prg>
-  static int BuildRecordPrograms(const std::vector<Line>& lines, std::vector<Prg>& prgs) {
-    prgs.clear();
-    int start = -1;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      typename Line::Text label;
-      const typename Line::Text word = WordOf(lines[i].WorkStr, label);
-      if (edit::IsWord(word, "START")) {
-        if (start >= 0) prgs.pop_back();
-        start = static_cast<int>(i);
-        prgs.emplace_back();
-        prgs.back().PrgName = label;
-        prgs.back().StartLine = start;
-      } else if (edit::IsWord(word, "END") && start >= 0) {
-        prgs.back().EndLine = static_cast<int>(i);
-        start = -1;
-      }
-    }
-    if (start >= 0) prgs.pop_back();
-    return static_cast<int>(prgs.size());
-  }
-
   template <class Prg>
   static void AddRecordProgram(std::vector<Prg>& prgs, int start, int end) {
     prgs.emplace_back();
@@ -559,44 +426,23 @@ class StageFixture : public ::testing::Test {
     prgs.back().EndLine = end;
   }
 
-  // Runs the rows of a loop up to `last` for program k; 0, or the row after which it stops.
-  static int RunLoop(Loop loop, int last, int k) {
-    for (size_t i = 0; i < loop.count && loop.rows[i].row <= last; ++i) {
-      const LoopRow& row = loop.rows[i];
-      const int r = row.run(k);
-      const bool stop = ((row.test & kNegative) && r < 0) || ((row.test & kNonZero) && r != 0) ||
-                        ((row.test & kPositive) && r > 0) || ((row.test & kSum) && ErrorSum() > 0);
-      if (stop) return row.row;
-    }
-    return 0;
+  // Runs rows first to last of a table for program k, with their stop rules.
+  static stages::Stop RunRange(const stages::Table& rows, int k, int first, int last) {
+    int kept = 0;
+    return stages::RunRows(rows, Game(), k, first, last, kept);
   }
 
-  static const LoopRow& RowOf(Loop loop, int row) {
-    for (size_t i = 0; i < loop.count; ++i) {
-      if (loop.rows[i].row == row) return loop.rows[i];
+  static int FileStopOf(const stages::Stop& stop) { return stop.row == nullptr ? 0 : -99 - stop.row->row; }
+
+  static const stages::Row& RowOf(const stages::Table& rows, int row) {
+    for (size_t i = 0; i < rows.count; ++i) {
+      if (rows.rows[i].row == row && rows.rows[i].run != nullptr) return rows.rows[i];
     }
     ADD_FAILURE() << "no row " << row;
-    return loop.rows[0];
+    return rows.rows[0];
   }
 
   static std::string Row81(const char* row) { return std::string(row, strnlen(row, kLineTextN)); }
-
-  // The instruction word of a working text: the second field when the text starts with a label.
-  template <class CharT>
-  static std::basic_string<CharT> WordOf(const std::basic_string<CharT>& t, std::basic_string<CharT>& label) {
-    std::vector<std::basic_string<CharT>> fields;
-    std::basic_string<CharT> cur;
-    for (CharT c : t + CharT(' ')) {
-      if (c == CharT(' ') || c == CharT('\t')) {
-        if (!cur.empty() || fields.empty()) fields.push_back(cur);
-        cur.clear();
-      } else {
-        cur += c;
-      }
-    }
-    label = fields.empty() ? std::basic_string<CharT>() : fields[0];
-    return fields.size() > 1 ? fields[1] : std::basic_string<CharT>();
-  }
 };
 
 }  // namespace stage_test

@@ -1,0 +1,56 @@
+#include "shell/file_name_input.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/session_data.h"
+#include "common/text_utils.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "shell/main_menu_input.h"
+#include "shell/main_menu_texts.h"
+#include "shell/settings.h"
+
+namespace {
+
+// Bytes of one answer: a file name (its buffer holds 256 with room to spare), a folder name
+// (255 with its line end).
+constexpr size_t kFileNameBytes = 246;
+constexpr size_t kFolderBytes = 254;
+
+const char* const kExtensions[] = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
+
+}  // namespace
+
+std::string InputSrcFilename(TSessionData& data) {
+  std::string line;
+  dialogue::ReadAnswerSkippingBlankLines(line, kFileNameBytes);
+  const std::string name = TrimZenSpaceA(line);
+  for (const char* extension : kExtensions) {
+    const std::string candidate = name + extension;
+    if (CanOpenSrcFile(candidate)) {
+      SetLastAssembledSrcFilePath(data, candidate);
+      return candidate;
+    }
+  }
+  console::out << menutext::In(menutext::kNotFound, data.Lang == 0) << console::endl;
+  return std::string();
+}
+
+std::string GetFilenameStrA_TPO() {
+  std::string line;
+  if (!dialogue::ReadAnswer(line, kFolderBytes)) {
+    console::out << "No Input Error!" << console::endl;
+    return std::string();
+  }
+  return TrimZenSpaceA(line);
+}
+
+bool CanOpenSrcFile(std::string name) {
+  std::string native;
+  if (!files::NativeName(TrimZenSpaceA(std::move(name)), native) || native.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::is_directory(native, ec)) return false;
+  std::ifstream in(native);
+  return in.good();
+}

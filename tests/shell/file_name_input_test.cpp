@@ -1,0 +1,103 @@
+#include "shell/file_name_input.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/text_utils.h"
+#include "dialogue_fixture.h"
+#include "platform/codec.h"
+
+namespace {
+
+using FileNameInput = DialogueTest;
+
+// The name as typed is tried first, then with each extension in turn.
+TEST_F(FileNameInput, NameWithOrWithoutItsExtension) {
+  std::filesystem::create_directories("src");
+  WriteFile("src/pn100.txt", "x");
+  WriteFile("src/only.casl", "x");
+  WriteFile("src/both", "x");
+  WriteFile("src/both.txt", "x");
+  std::filesystem::create_directories("src/dir.txt");
+  WriteFile("src/dir.txt.asl", "x");
+  struct Case {
+    const char* typed;
+    const char* found;
+  } cases[] = {{"src/pn100\n", "src/pn100.txt"},     {"src/pn100.txt\n", "src/pn100.txt"},
+               {"src/only\n", "src/only.casl"},      {"src/both\n", "src/both"},
+               {"\n \n\t src/pn100 \n", "src/pn100.txt"},  // empty lines skipped, blanks trimmed
+               {"src/dir.txt\n", "src/dir.txt.asl"}};      // a folder does not open
+  for (const Case& c : cases) {
+    pSessionData->LastAssembledSrcFilePath = "before";
+    std::string found;
+    EXPECT_EQ(Run(c.typed, [&] { found = InputSrcFilename(*pSessionData); }), "") << c.typed;
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(pSessionData->LastAssembledSrcFilePath, c.found);
+    EXPECT_EQ(pSessionData->LastAssembledSrcFilePathW, StrToWstr(c.found));
+  }
+}
+
+// A name with blanks, quotes, backslashes and shell characters opens and is kept as typed.
+TEST_F(FileNameInput, NameIsOpenedAndStoredAsTyped) {
+  const std::string name = u8"my src\\a b;$(x) 'q' \"d\"　表.txt";
+  WriteFile(name, "x");
+  std::string found;
+  EXPECT_EQ(Run(" " + name + " \n", [&] { found = InputSrcFilename(*pSessionData); }), "");
+  EXPECT_EQ(codec::Cp932ToUtf8Lossy(found), name);
+  EXPECT_EQ(codec::Cp932ToUtf8Lossy(pSessionData->LastAssembledSrcFilePath), name);
+}
+
+TEST_F(FileNameInput, NameNotFoundChangesNothing) {
+  pSessionData->LastAssembledSrcFilePath = "before";
+  std::string found = "x";
+  EXPECT_EQ(Run("nothing\n", [&] { found = InputSrcFilename(*pSessionData); }), "The file is not found there. *\n");
+  EXPECT_EQ(found, "");
+  EXPECT_EQ(pSessionData->LastAssembledSrcFilePath, "before");
+  Japanese();
+  EXPECT_EQ(Run("", [&] { found = InputSrcFilename(*pSessionData); }), u8"ファイルが見つかりませんでした。\n");
+  EXPECT_EQ(found, "");
+}
+
+// The input goes on where it stands: the next read gets the next line, and a line longer than
+// the name's 246 bytes leaves the rest as the next answer.
+TEST_F(FileNameInput, InputIsNeverReadAgainFromItsStart) {
+  WriteFile("a.txt", "x");
+  WriteFile("b.txt", "x");
+  const std::string longName = std::string(246, 'n');
+  std::string first, second, third, rest;
+  Run("a\nb\n" + longName + "tail\n", [&] {
+    first = InputSrcFilename(*pSessionData);
+    second = InputSrcFilename(*pSessionData);
+    third = InputSrcFilename(*pSessionData);
+    dialogue::ReadAnswer(rest, 40);
+  });
+  EXPECT_EQ(first, "a.txt");
+  EXPECT_EQ(second, "b.txt");
+  EXPECT_EQ(third, "");
+  EXPECT_EQ(rest, "tail");
+}
+
+TEST_F(FileNameInput, FolderName) {
+  std::string folder = "x";
+  EXPECT_EQ(Run("  my dir\\x;$(y) \n", [&] { folder = GetFilenameStrA_TPO(); }), "");
+  EXPECT_EQ(folder, "my dir\\x;$(y)");
+  EXPECT_EQ(Run("\n", [&] { folder = GetFilenameStrA_TPO(); }), "");
+  EXPECT_EQ(folder, "");
+  folder = "x";
+  EXPECT_EQ(Run("", [&] { folder = GetFilenameStrA_TPO(); }), "No Input Error!\n");
+  EXPECT_EQ(folder, "");
+}
+
+TEST_F(FileNameInput, CanOpenSrcFile) {
+  WriteFile("there.txt", "");
+  std::filesystem::create_directories("folder");
+  EXPECT_TRUE(CanOpenSrcFile("there.txt"));
+  EXPECT_TRUE(CanOpenSrcFile(" there.txt "));
+  EXPECT_FALSE(CanOpenSrcFile("\"there.txt\""));
+  EXPECT_FALSE(CanOpenSrcFile("folder"));
+  EXPECT_FALSE(CanOpenSrcFile(""));
+  EXPECT_FALSE(CanOpenSrcFile("missing.txt"));
+}
+
+}  // namespace
