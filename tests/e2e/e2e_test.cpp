@@ -1,0 +1,228 @@
+// The real program, started once per case folder (case_folder.h) in an empty temporary folder,
+// with the case's input on its standard input; its transcript and written files are compared
+// with the case's expected files after masking (masks.h).
+//
+// VELMORA_E2E_UPDATE=1 writes the masked results into the case folder instead of comparing:
+// expected.txt and every expected_<f> that already exists (create an empty one to start a new
+// file). Review what it wrote before keeping it. The results of a failed case are left in
+// e2e_actual/<case>/ of the folder that the test runs in.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "case_folder.h"
+#include "child.h"
+#include "masks.h"
+#include "test_env.h"
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+// Stand-ins for the programs that the menu starts: each prints its name and its arguments, one
+// bracketed argument after the other, so that the transcript shows exactly what was started.
+const char kShowArgs[] =
+    "#!/bin/sh\n"
+    "printf '%s' \"${0##*/}\"\n"
+    "for a in \"$@\"; do printf ' [%s]' \"$a\"; done\n"
+    "printf '\\n'\n";
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v == nullptr ? std::string() : std::string(v);
+}
+
+fs::path CasesRoot() { return fs::path(test_env::DataDir()) / "e2e" / "cases"; }
+fs::path SourceRoot() { return fs::path(test_env::DataDir()).parent_path(); }
+
+std::string ProgramPath() {
+  std::string path = Env("VELMORA_E2E_PROGRAM");
+  return path.empty() ? std::string(VELMORA_E2E_PROGRAM_PATH) : path;
+}
+
+bool Updating() { return Env("VELMORA_E2E_UPDATE") == "1"; }
+
+int TimeoutSeconds() {
+  const std::string t = Env("VELMORA_E2E_TIMEOUT");
+  if (!t.empty()) return std::atoi(t.c_str());
+  return test_env::Emulator().empty() ? 60 : 300;
+}
+
+// The program's environment: ours, with a locale that promises nothing, the stand-ins first on
+// PATH and as the system editor, and the case's own settings last (NAME= removes NAME).
+std::vector<std::string> ChildEnv(const fs::path& bin, const std::vector<std::string>& extra) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name == "PATH" || name == "LANG" || name == "LANGUAGE" || name.rfind("LC_", 0) == 0 || name == "VISUAL" ||
+        name == "EDITOR") {
+      continue;
+    }
+    env.push_back(entry);
+  }
+  env.push_back("PATH=" + bin.string() + ":" + Env("PATH"));
+  env.push_back("LANG=C");
+  env.push_back("VISUAL=showargs");
+  for (const std::string& entry : extra) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    for (size_t i = 0; i < env.size();) {
+      if (env[i].rfind(name, 0) == 0) env.erase(env.begin() + static_cast<std::ptrdiff_t>(i));
+      else ++i;
+    }
+    if (entry.size() > name.size()) env.push_back(entry);
+  }
+  return env;
+}
+
+// The expected texts are those of the 64-bit program; the 32-bit one names its build "Win32" in
+// its banner.
+const char kTag64[] = "x64  R_";
+const char kTag32[] = "Win32  R_";
+std::string ForThisBuild(const std::string& text, bool toThisBuild) {
+  if (sizeof(void*) == 8) return text;
+  return toThisBuild ? ReplaceAll(text, kTag64, kTag32) : ReplaceAll(text, kTag32, kTag64);
+}
+
+// Where two texts part: the line number and both lines, with the lines before it.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  std::istringstream e(expected), a(actual);
+  std::string le, la;
+  std::vector<std::string> before;
+  for (int n = 1;; ++n) {
+    const bool he = static_cast<bool>(std::getline(e, le));
+    const bool ha = static_cast<bool>(std::getline(a, la));
+    if (!he && !ha) return "the texts differ only in their last line end";
+    if (he != ha || le != la) {
+      std::string out = "first difference at line " + std::to_string(n) + "\n";
+      for (const std::string& b : before) out += "    " + b + "\n";
+      out += "  - " + (he ? le : std::string("<end of text>")) + "\n";
+      out += "  + " + (ha ? la : std::string("<end of text>")) + "\n";
+      return out;
+    }
+    before.push_back(le);
+    if (before.size() > 3) before.erase(before.begin());
+  }
+}
+
+class EndToEnd : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "velmora-e2e-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = fs::canonical(pattern);
+    fs::create_directories(root_ / "bin");
+    fs::create_directories(root_ / "work");
+    for (const char* name : {"ls", "showargs"}) {
+      WriteFile(root_ / "bin" / name, kShowArgs);
+      chmod((root_ / "bin" / name).c_str(), 0755);
+    }
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  // The case's files in the working folder, as the user left them there.
+  void Place(const CaseFolder& c) {
+    const fs::path work = root_ / "work";
+    for (const fs::path& p : c.toPlace) {
+      fs::copy(p, work / p.filename(), fs::copy_options::recursive);
+    }
+    for (const auto& [from, place] : c.repoFiles) {
+      fs::create_directories((work / place).parent_path());
+      fs::copy_file(SourceRoot() / from, work / place, fs::copy_options::overwrite_existing);
+    }
+  }
+
+  // Compares (or, when updating, writes) one masked result.
+  void Check(const CaseFolder& c, const std::string& expectedName, const std::string& actual) {
+    const fs::path expectedPath = c.dir / expectedName;
+    if (Updating()) {
+      WriteFile(expectedPath, ForThisBuild(actual, false));
+      return;
+    }
+    const std::string expected = ForThisBuild(ReadFile(expectedPath), true);
+    if (expected == actual) return;
+    const fs::path keep = fs::current_path() / "e2e_actual" / c.name;
+    fs::create_directories(keep);
+    WriteFile(keep / expectedName, actual);
+    ADD_FAILURE() << c.name << "/" << expectedName << ": " << FirstDifference(expected, actual)
+                  << "  (the whole result: " << (keep / expectedName).string() << ")";
+  }
+
+  fs::path root_;
+};
+
+TEST_P(EndToEnd, Case) {
+  const CaseFolder c = LoadCase(CasesRoot(), GetParam());
+  Place(c);
+  const fs::path work = root_ / "work";
+  const fs::path input = fs::exists(c.dir / "input.txt") ? c.dir / "input.txt" : root_ / "no_input.txt";
+  if (!fs::exists(input)) WriteFile(input, "");
+  const fs::path transcript = root_ / "transcript.txt";
+
+  const ChildRun run = RunChild(test_env::ChildArgv(ProgramPath()), ChildEnv(root_ / "bin", c.env), work.string(),
+                                input.string(), transcript.string(), TimeoutSeconds());
+  const std::string raw = ReadFile(transcript);
+  EXPECT_FALSE(run.timedOut) << "the program did not end; its last output:\n"
+                             << raw.substr(raw.size() > 2000 ? raw.size() - 2000 : 0);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exitCode, 0);
+
+  const std::string workDir = work.string();
+  Check(c, "expected.txt", Mask(raw, workDir));
+  for (const std::string& f : c.expectedFiles) {
+    if (!fs::exists(work / f)) {
+      ADD_FAILURE() << c.name << ": the program did not write " << f;
+      continue;
+    }
+    Check(c, "expected_" + f, Mask(ReadFile(work / f), workDir));
+  }
+  for (const std::string& f : c.absent) EXPECT_FALSE(fs::exists(work / f)) << c.name << ": " << f << " was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, ::testing::ValuesIn(CaseNames(CasesRoot())),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& ch : name) {
+                             if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))) ch = '_';
+                           }
+                           return name;
+                         });
+
+TEST(Masks, HideTimesDatesAndTheWorkingFolder) {
+  const std::string in =
+      "(0.3, 12.5, -1.2) msec =(ReadFile, Assemble, Link)Time \n"
+      "(1, 0) msec =(ReadFile, Assemble)Time \n"
+      "in 1.204 sec. and 35.2 msec, 0 msec \n"
+      u8"1 micro second or less 実行時間\n"
+      u8"作成日時：2024年3月7日 12時5分9秒\n"
+      "x Thu Mar  7 09:05:01 2024\n"
+      "/tmp/w/src/pn100.txt and /tmp/w\n"
+      "no line end 7 msec";
+  const std::string out =
+      "(<t>, <t>, <t>) msec =(ReadFile, Assemble, Link)Time \n"
+      "(<t>, <t>) msec =(ReadFile, Assemble)Time \n"
+      "in <time>. and <time>, <time>\n"
+      u8"<time>実行時間\n"
+      u8"作成日時：<date>\n"
+      "x <date>\n"
+      "<workdir>/src/pn100.txt and <workdir>\n"
+      "no line end <time>";
+  EXPECT_EQ(Mask(in, "/tmp/w"), out);
+  // Numbers that are no time figures stay.
+  const std::string kept = "GR1 = 1000 and #0010 (1, x) msec =( 5 seconds Mon Jan 2024\n";
+  EXPECT_EQ(Mask(kept, "/tmp/w"), kept);
+}
+
+}  // namespace
+}  // namespace e2e
