@@ -32,7 +32,9 @@ int PrgCount() {
 
 int ClampRow(int32_t row) { return row < 0 ? 0 : (row > kLineTableN ? kLineTableN : row); }
 
-// Program p's tables, built again as the stage loop built them.
+// Program p's tables, built again. This is the link's own order, not the stage loop's rows: the
+// rows already hold every edit of the first assembly (the literal check's repairs included), so
+// the text stages only run over them again, and no result or counter is tested here.
 void AssembleAgain(TCorrectScode& cs, int p) {
   SelectProgramN(cs, p);
   StartEndCS(cs, p);

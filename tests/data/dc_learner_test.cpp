@@ -151,4 +151,36 @@ TEST_F(DcLearner, OperandsWithoutWordAreRefused) {
             "Error : line 3: \n \"\" : \nThe 2nd operand at DC is empty in description.\n");
 }
 
+// Through the whole stage loop no such operand reaches the second pass: each pipeline counts one
+// error and stops at the row given (the wide pipelines at the DC values for an empty operand).
+TEST_F(DcLearner, OperandsWithoutWordStopEveryLoop) {
+  using namespace stage_test;
+  struct LoopCase {
+    const char* line;
+    int wp, nw, ap, na, n;  // the row that stops each loop
+  };
+  const LoopCase cases[] = {
+      {" DC ,", kRowDcDsData, kRowDcDsData, kRowEncoders, kRowEncoders, kRowNDcDsOprnds},
+      {" DC ,5", kRowDcDsData, kRowDcDsData, kRowEncoders, kRowEncoders, kRowNDcDsOprnds},
+      {" DC 5,,6", kRowEncoders, kRowEncoders, kRowEncoders, kRowEncoders, kRowNDcDsOprnds},
+      {" DC +", kRowEncoders, kRowEncoders, kRowEncoders, kRowEncoders, kRowNDcDsWords},
+      {" DC 5,-", kRowEncoders, kRowEncoders, kRowEncoders, kRowEncoders, kRowNDcDsWords},
+  };
+  for (const LoopCase& c : cases) {
+    const std::pair<Pipe, int> loops[] = {{Pipe::WP, c.wp}, {Pipe::NW, c.nw}, {Pipe::AP, c.ap}, {Pipe::NA, c.na}};
+    for (const auto& [pipe, row] : loops) {
+      SCOPED_TRACE(testing::Message() << c.line << " pipe " << static_cast<int>(pipe));
+      Reset(kEnglish);
+      console::Capture quiet;
+      EXPECT_EQ(Prepare(Program(c.line), kRowSecondPass, pipe), row);
+      EXPECT_EQ(ErrorSum(), 1);
+    }
+    SCOPED_TRACE(testing::Message() << c.line << " char-array");
+    Reset(kEnglish);
+    console::Capture quiet;
+    EXPECT_EQ(PrepareN(Program(c.line), kRowNLoad), c.n);
+    EXPECT_EQ(ErrorSum(), 1);
+  }
+}
+
 }  // namespace

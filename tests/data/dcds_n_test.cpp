@@ -76,6 +76,44 @@ TEST_F(DcDsN, DecimalOutOfRangeIsANote) {
   }
 }
 
+// DS sizes through the whole loop: 0 and 3 reserve that many words of the image; -1 is refused by
+// the DS check and the error ends the loop at the word count, before any pool entry.
+TEST_F(DcDsN, DsSizesThroughTheLoop) {
+  struct SizeCase {
+    const char* size;
+    int stop;
+    int32_t words;  // of the DS line, where it is accepted
+    int32_t image;  // words laid: START, LAD, LD, RET, the DS, the DC
+    const char* jpn;
+    const char* enu;
+  };
+  const SizeCase cases[] = {
+      {"0", 0, 0, 7, "", ""},
+      {"3", 0, 3, 10, "", ""},
+      {"-1", stage_test::kRowNDcDsWords, 0, 0,
+       u8"エラー： 5 行目： 負の符号 は使えない。 DS 命令は 語数を ０ 以上の 10 進定数で指定する。 語数が ０ のとき "
+       u8"領域は確保しないが、ラベルは有効。\n",
+       "Error : line 5: A minus sign cannot be used. An operand of the DS assembere instructions is specified in a "
+       "decimal number including zero. When it is zero, the assembler does not reserve any memory domain.  "
+       "Nevertheless, a label of the DS is effective. (Spec. 2 2.3.(3)) \n"},
+  };
+  for (const SizeCase& c : cases) {
+    for (int lang : {kJapanese, kEnglish}) {
+      SCOPED_TRACE(testing::Message() << "DS " << c.size << " lang " << lang);
+      Reset(lang);
+      const std::string source =
+          std::string(u8"PRG START\n LAD GR1,A\n LD GR2,B\n RET\nA DS ") + c.size + u8"\nB DC 9\n END\n";
+      console::Capture cap;
+      EXPECT_EQ(PrepareN(source, stage_test::kRowNLoad), c.stop);
+      EXPECT_EQ(cap.Text(), lang == kJapanese ? c.jpn : c.enu);
+      EXPECT_EQ(pCorrectScode->ErrorKazu, c.stop == 0 ? 0 : 1);
+      EXPECT_EQ(pBasicData->PrgSizeN[0], c.image);
+      if (c.stop == 0) EXPECT_EQ(pCorrectScode->word_kazu[4], c.words);
+      else EXPECT_EQ(pCorrectScode->max_rl_memory_d, 0);
+    }
+  }
+}
+
 // The DC and DS lines are counted over the file: 30 in one program and 26 in the next are too many.
 TEST_F(DcDsN, MoreThan55DcAndDsLinesInTheFile) {
   std::string source = u8"ONE   START\n      LAD   GR1,A\n      RET\nA     DC    1\n";

@@ -189,7 +189,11 @@ TEST_F(LinkFixture, LinkedImageRuns) {
     EXPECT_EQ(pComet2->GR[2], 20) << NameOf(c.link);
     EXPECT_EQ(pComet2->GR[3], 7) << NameOf(c.link);
     EXPECT_EQ(pComet2->SP, kEmptyStack) << NameOf(c.link);
-    EXPECT_NE(cap.Text().find("Hi!"), std::string::npos) << NameOf(c.link) << "\n" << cap.Text();
+    // The same output in every pipeline: the OUT text on a line of its own, then the end of the run.
+    EXPECT_NE(cap.Text().find("\nOS: Output by a Macro Instruction of OUT. \nHi!\nand it has come to an end of the "
+                              "program\n"),
+              std::string::npos)
+        << NameOf(c.link) << "\n" << cap.Text();
   }
 }
 
