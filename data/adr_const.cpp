@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "common/correct_scode.h"
+#include "common/name_lookup.h"
 #include "common/text_model.h"
 #include "data/adr_const_messages.h"
 #include "data/literal_values.h"
@@ -148,8 +149,7 @@ class Resolver {
     }
     auto& prgs = Model::Prgs();
     const int p = ln_.PrgNo;
-    for (size_t q = 0; q < prgs.size(); ++q) {
-      if (static_cast<int>(q) == p || prgs[q].PrgName != op_) continue;
+    if (const int q = lookup::PrgNamed(prgs, op_, p); q >= 0) {
       SetAddress(static_cast<uint32_t>(prgs[q].GetAbAdrAtStart()));
       ln_.LabelUsed = 1;
       prgs[q].Called = 1;
@@ -158,8 +158,7 @@ class Resolver {
     }
     auto& lines = Model::Lines();
     const edit::LineRange own = edit::PrgLines<Model>(*pBasicData, p, edit::EndLine::Excluded);
-    for (size_t j = own.first; j < own.end; ++j) {
-      if (lines[j].LabelStr.empty() || lines[j].LabelStr != op_) continue;
+    if (const int64_t j = lookup::LabelledLine(lines, own.first, own.end, op_, lookup::LabelForm::AsStored); j >= 0) {
       SetAddress(lines[j].AbsAdr);
       lines[j].LabelUsed = 1;
       return kAdrConstOk;

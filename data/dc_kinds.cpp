@@ -8,6 +8,7 @@
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
 #include "common/globals.h"
+#include "common/name_lookup.h"
 #include "common/text_model.h"
 #include "common/text_utils.h"
 #include "data/dc_kinds_messages.h"
@@ -131,20 +132,16 @@ class RecordOperands {
     auto& lines = Model::Lines(b);
     auto& prgs = Model::Prgs(b);
     const int p = Model::kWide ? b.GetLineNoW(line_) : b.GetLineNoA(line_);
-    for (size_t q = 0; q < prgs.size(); ++q) {
-      if (static_cast<int>(q) == p || prgs[q].PrgName != x) continue;
+    if (const int q = lookup::PrgNamed(prgs, x, p); q >= 0) {
       if (rec_ != nullptr) rec_->LabelUsed = 1;
       prgs[q].Called = 1;
       return true;
     }
     const edit::LineRange r = edit::PrgLines<Model>(b, p, edit::EndLine::Excluded);
-    for (size_t i = r.first; i < r.end; ++i) {
-      const Text label = TrimFrontBlank(TrimBackBlank(lines[i].LabelStr));
-      if (label.empty() || label != x) continue;
-      lines[i].LabelUsed = 1;
-      return true;
-    }
-    return false;
+    const int64_t i = lookup::LabelledLine(lines, r.first, r.end, x, lookup::LabelForm::Trimmed);
+    if (i < 0) return false;
+    lines[i].LabelUsed = 1;
+    return true;
   }
 
  private:

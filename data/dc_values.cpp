@@ -8,6 +8,7 @@
 #include "common/correct_scode.h"
 #include "common/globals.h"
 #include "common/msg_list.h"
+#include "common/name_lookup.h"
 #include "common/text_model.h"
 #include "common/text_utils.h"
 #include "data/char_const.h"
@@ -141,9 +142,8 @@ int Address(TCorrectScode& cs, typename Model::Line& ln, int i, Rec& rec, size_t
   const typename Model::Text& t = DcOprndText(rec);
   const Rules& r = RulesOf<Model>();
   const edit::LineRange range = edit::PrgLines<Model>(*pBasicData, prg, edit::EndLine::Excluded);
-  for (size_t x = range.first; x < range.end; ++x) {
+  if (const int64_t x = lookup::LabelledLine(lines, range.first, range.end, t, lookup::LabelForm::AsStored); x >= 0) {
     auto& target = lines[x];
-    if (target.LabelStr.empty() || target.LabelStr != t) continue;
     target.LabelUsed = 1;
     OneWord<Model>(ln, i, rec, static_cast<int32_t>(target.AbsAdr), r.kindAdr, r.tagAdr);
     return 0;
@@ -176,6 +176,7 @@ bool DcValues(TCorrectScode& cs, int p) {
   using Text = typename Model::Text;
   auto& lines = Model::Lines();
   bool refused = false;
+  const lookup::NamesFixed fixed(lookup::kPrgNames | lookup::kLabels);  // only words and addresses change here
   const edit::LineRange range = edit::PrgLines<Model>(*pBasicData, p, edit::EndLine::Excluded);
   for (size_t x = range.first; x < range.end; ++x) {
     auto& ln = lines[x];

@@ -5,6 +5,7 @@
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
 #include "common/globals.h"
+#include "common/name_lookup.h"
 #include "common/text_utils.h"
 #include "encode/dispatch_table.h"
 #include "encode/line_access.h"
@@ -65,6 +66,7 @@ void RunSteps(TCorrectScode& cs, int i, const dispatch::Row& row, dispatch::Mode
 template <class Model>
 int OpCkRecords(TCorrectScode& cs, int k, const RecordMember<typename Model::Char>& m) {
   auto& lines = Model::Lines();
+  const lookup::NamesFixed fixed(lookup::kPrgNames | lookup::kLabels);  // encoding renames nothing
   const edit::LineRange r = edit::PrgLines<Model>(*pBasicData, k, edit::EndLine::Included);
   for (size_t n = r.first; n < r.end; ++n) {
     const int i = static_cast<int>(n);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
@@ -17,20 +18,22 @@ namespace {
 template <class CharT, class LabelAtFn>
 bool ReportDoubles(TCorrectScode& cs, int64_t first, int64_t end, LabelAtFn labelAt, const lexmsg::Message& msg,
                    bool all) {
+  const int64_t from = first < 0 ? 0 : first;
+  std::vector<std::basic_string<CharT>> labels;
+  for (int64_t i = from; i < end; ++i) labels.push_back(labelAt(i));
+  const std::vector<int64_t> next = names::NextSame(labels);
   bool reported = false;
-  for (int64_t i = first < 0 ? 0 : first; i < end; ++i) {
-    const std::basic_string<CharT> x = labelAt(i);
-    if (x.empty()) continue;
-    for (int64_t j = i + 1; j < end; ++j) {
-      if (labelAt(j) != x) continue;
-      lexmsg::Slots<CharT> s = names::SlotsOf(cs, static_cast<int32_t>(i), x);
-      s.Set(LNK_LINENR2, IntToText<CharT>(static_cast<int32_t>(j + 1)));
-      s.line2 = static_cast<int32_t>(j);
-      lexmsg::Emit(cs, msg, s);
-      reported = true;
-      break;
-    }
-    if (reported && !all) break;
+  for (size_t k = 0; k < labels.size(); ++k) {
+    const std::basic_string<CharT>& x = labels[k];
+    if (x.empty() || next[k] < 0) continue;
+    const int64_t i = from + static_cast<int64_t>(k);
+    const int64_t j = from + next[k];
+    lexmsg::Slots<CharT> s = names::SlotsOf(cs, static_cast<int32_t>(i), x);
+    s.Set(LNK_LINENR2, IntToText<CharT>(static_cast<int32_t>(j + 1)));
+    s.line2 = static_cast<int32_t>(j);
+    lexmsg::Emit(cs, msg, s);
+    reported = true;
+    if (!all) break;
   }
   return reported;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/globals.h"
+#include "common/name_lookup.h"
 #include "common/text_model.h"
 #include "data/dc_values.h"
 #include "data/loader.h"
@@ -29,6 +30,7 @@ int Link(TGame& game, const Member& m) {
   auto& prgs = Model::Prgs();
   const int n = static_cast<int>(prgs.size());
   if (n == 0) return 0;
+  const lookup::NamesFixed fixed(lookup::kPrgNames | lookup::kLabels);  // linking renames nothing
   for (int p = 0; p < n; ++p) {
     const int r = m.dcValues(p);
     if (m.stopsAtDcValues && (SumAllErrorCounters(game) > 0 || r < 0)) return -(p + 1);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
@@ -69,6 +71,21 @@ lexmsg::Slots<CharT> SlotsOf(const TCommonText& obj, int32_t i, const std::basic
   lexmsg::Slots<CharT> s(obj, i);
   s.Set(MSG_TOKEN, token).Set(MSG_QTOKEN, QuoteStr(token));
   return s;
+}
+
+// For each name, the index of the next equal name after it; -1 when there is none. One pass from
+// the back, so a check for pairs of equal names stays linear in their number.
+template <class CharT>
+std::vector<int64_t> NextSame(const std::vector<std::basic_string<CharT>>& names) {
+  std::vector<int64_t> next(names.size(), -1);
+  std::unordered_map<std::basic_string<CharT>, int64_t> later;
+  for (size_t i = names.size(); i-- > 0;) {
+    const auto placed = later.try_emplace(names[i], static_cast<int64_t>(i));
+    if (placed.second) continue;
+    next[i] = placed.first->second;
+    placed.first->second = static_cast<int64_t>(i);
+  }
+  return next;
 }
 
 }  // namespace names

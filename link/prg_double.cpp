@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/basic_data.h"
 #include "common/globals.h"
@@ -15,18 +16,19 @@ namespace {
 // and startOf(k) give program k's name and START line. Whether a pair was reported.
 template <class CharT, class NameFn, class StartFn>
 bool ReportFirstDouble(TBasicData& b, int n, NameFn nameOf, StartFn startOf, const lexmsg::Message& msg) {
-  for (int i = 0; i + 1 < n; ++i) {
-    const std::basic_string<CharT> name = nameOf(i);
-    for (int j = i + 1; j < n; ++j) {
-      if (nameOf(j) != name) continue;
-      lexmsg::Slots<CharT> s = names::SlotsOf(b, startOf(i), name);
-      s.Set(LNK_PRGNR, IntToText<CharT>(i + 1))
-          .Set(LNK_PRGNR2, IntToText<CharT>(j + 1))
-          .Set(LNK_LINENR2, IntToText<CharT>(startOf(j) + 1));
-      s.line2 = startOf(j);
-      lexmsg::Emit(b, msg, s);
-      return true;
-    }
+  std::vector<std::basic_string<CharT>> prgNames;
+  for (int k = 0; k < n; ++k) prgNames.push_back(nameOf(k));
+  const std::vector<int64_t> next = names::NextSame(prgNames);
+  for (int i = 0; i < n; ++i) {
+    if (next[i] < 0) continue;
+    const int j = static_cast<int>(next[i]);
+    lexmsg::Slots<CharT> s = names::SlotsOf(b, startOf(i), prgNames[i]);
+    s.Set(LNK_PRGNR, IntToText<CharT>(i + 1))
+        .Set(LNK_PRGNR2, IntToText<CharT>(j + 1))
+        .Set(LNK_LINENR2, IntToText<CharT>(startOf(j) + 1));
+    s.line2 = startOf(j);
+    lexmsg::Emit(b, msg, s);
+    return true;
   }
   return false;
 }

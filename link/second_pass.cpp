@@ -8,6 +8,7 @@
 #include "common/correct_scode.h"
 #include "common/globals.h"
 #include "common/msg_list.h"
+#include "common/name_lookup.h"
 #include "common/text_model.h"
 #include "common/text_utils.h"
 #include "data/adr_const.h"
@@ -114,6 +115,7 @@ class Pass {
   int Run() {
     auto& prgs = Model::Prgs();
     if (p_ < 0 || static_cast<size_t>(p_) >= prgs.size()) return 0;
+    const lookup::NamesFixed fixed(lookup::kPrgNames | lookup::kLabels);  // the pass places, it renames nothing
     rel_ = 0;
     abs_ = static_cast<Counter>(prgs[static_cast<size_t>(p_)].GetAbAdrAtStart());
     const edit::LineRange r = edit::PrgLines<Model>(*pBasicData, p_, edit::EndLine::Excluded);

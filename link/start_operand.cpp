@@ -6,6 +6,7 @@
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
 #include "common/globals.h"
+#include "common/name_lookup.h"
 #include "common/text_model.h"
 #include "lexcheck/char_class.h"
 #include "lexcheck/oprnd_fields.h"
@@ -103,19 +104,20 @@ int CkStartAdrOperand(TCorrectScode& cs, int p, int i, const StartMember<typenam
     SetJump(start, static_cast<uint32_t>(adr));
     return 0;
   }
-  for (auto& q : prgs) {
-    if (q.PrgName != op) continue;
+  if (const int named = lookup::PrgNamed(prgs, op, -1); named >= 0) {
+    auto& q = prgs[static_cast<size_t>(named)];
     if (!m.wide) {
       Report(cs, *m.msgs.programName, i, op);
       m.zenSpace(cs, op, i);
       return 1;
     }
-    if (q.StartLine < 0 || static_cast<size_t>(q.StartLine) >= lines.size()) break;
-    auto& qStart = lines[static_cast<size_t>(q.StartLine)];
-    qStart.LabelUsed = 1;
-    q.Called = 1;
-    SetJump(start, qStart.AbsAdr);
-    return 0;
+    if (q.StartLine >= 0 && static_cast<size_t>(q.StartLine) < lines.size()) {
+      auto& qStart = lines[static_cast<size_t>(q.StartLine)];
+      qStart.LabelUsed = 1;
+      q.Called = 1;
+      SetJump(start, qStart.AbsAdr);
+      return 0;
+    }
   }
   Report(cs, m.msgs.notFound, i, op);
   m.zenSpace(cs, op, i);

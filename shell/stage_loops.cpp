@@ -5,8 +5,10 @@
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
 #include "common/globals.h"
+#include "common/name_lookup.h"
 #include "link/link_step_n.h"
 #include "shell/game.h"
+#include "source/blanks_pass.h"
 
 namespace stages {
 
@@ -19,7 +21,10 @@ namespace {
 // One loop over the programs: every program through the rows until one stops.
 int RunLoop(const Table& table, TGame& game, int programs, void (*setUp)(TGame&, int)) {
   int kept = 0;
+  OprndComPassLoop inOrder;  // a program's stages write only its own lines
+  const lookup::NamesFixed names(lookup::kPrgNames);  // programs are named before the loop
   for (int k = 0; k < programs; ++k) {
+    inOrder.AtProgram(k);
     if (setUp != nullptr) setUp(game, k);
     const Stop stop = RunRows(table, game, k, 0, kLastRow, kept);
     if (stop.row == nullptr) continue;

@@ -2,6 +2,7 @@
 // from UTF-16 (vecSrcW).
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,12 @@ namespace {
 template <class Line, class Raw, class Decode>
 void StoreLines(TSessionData& data, std::vector<Line>& store, const std::vector<Raw>& raw, Decode decode) {
   store.clear();
+  // Room for every line at once: the records are large, and growing the store step by step
+  // moves all of them again each time. Without the room it grows as it goes.
+  try {
+    store.reserve(raw.size());
+  } catch (const std::bad_alloc&) {
+  }
   for (size_t i = 0; i < raw.size(); ++i) {
     reading::BuildLine<typename Line::Char>(data, [&] {
       typename Line::Text text = decode(i, raw[i]);

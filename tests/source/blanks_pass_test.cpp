@@ -2,11 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "oprnd_buffers_records.h"
 
 namespace {
 
-class BlanksPass : public hand::Fixture {};
+class BlanksPass : public hand::Fixture {
+ protected:
+  // Three programs as a stage loop sees them: a program's words appear when its turn comes, and
+  // after the pass a later stage of the program writes one of its texts again. Inside a loop the
+  // pass walks only what can change; its texts and reports must be those of whole-file passes.
+  template <class Model>
+  static std::vector<std::wstring> RunLoopScript(bool inLoop, int (*pass)()) {
+    using hand::To;
+    Reset(stage_test::kEnglish);
+    const std::vector<std::vector<std::pair<std::wstring, std::wstring>>> prgs = {
+        {{L"OUT", L"A        B"}, {L"LD", L"GR1,  A ;c"}, {L"ld", L"GR1 ,  A"}},
+        {{L"DC", L"1 ,  2"}, {L"OUT", L"X    Y"}},
+        {{L"NOP", L""}, {L"RET", L";note"}}};
+    std::vector<int> starts;
+    for (const auto& p : prgs) starts.push_back(hand::AddStartProgramOf<Model>(p));
+    auto& lines = Model::Lines();
+    std::vector<typename Model::Text> words;
+    for (auto& line : lines) words.push_back(line.OpStr);
+    for (size_t i = static_cast<size_t>(starts[1]); i < lines.size(); ++i) lines[i].OpStr.clear();
+
+    std::optional<OprndComPassLoop> loop;
+    if (inLoop) loop.emplace();
+    std::vector<std::wstring> seen;
+    for (int k = 0; k < static_cast<int>(prgs.size()); ++k) {
+      if (loop) loop->AtProgram(k);
+      const size_t first = static_cast<size_t>(starts[k]);
+      const size_t end = first + prgs[k].size() + 2;
+      for (size_t i = first; i < end; ++i) lines[i].OpStr = words[i];
+      console::Capture cap;
+      pass();
+      std::wstring state = StrToWstr(cap.Text());
+      for (const auto& line : lines) state += hand::Wide<Model>(line.OprndComStr) + L"|";
+      seen.push_back(state);
+      lines[first + 1].OprndComStr += To<Model>(L"  ,  Z     ");
+    }
+    return seen;
+  }
+};
 
 struct GroupCase {
   const wchar_t* op;
@@ -98,6 +139,17 @@ TEST_F(BlanksPass, WorksOnEveryLineSoEachCallHalvesSpecialBlanksAgain) {
   EXPECT_EQ(LineW(1).OprndComStr, L"A B");
   EXPECT_EQ(LineW(2).OprndComStr, L"GR1, A");
   EXPECT_EQ(pBasicData->vecSrcA[1].OprndComStr, "A B");
+}
+
+TEST_F(BlanksPass, InAProgramLoopGivesWhatWholeFilePassesGive) {
+  const std::vector<std::wstring> wide = RunLoopScript<ModelNW>(false, TrimZenOprndComNWCS);
+  EXPECT_EQ(RunLoopScript<ModelNW>(true, TrimZenOprndComNWCS), wide);
+  EXPECT_EQ(wide.back(), L"|A B , Z|GR1, A|GR1 ,  A|||1,2,Z|X Y||||||");  // OUT of program 0 halved at each call
+
+  const std::vector<std::wstring> narrow = RunLoopScript<ModelNA>(false, TrimZenOprndComNACS);
+  EXPECT_EQ(RunLoopScript<ModelNA>(true, TrimZenOprndComNACS), narrow);
+  const std::wstring report = L"Prg. Error: ld is not an op code defined in casl2.\n";
+  EXPECT_EQ(narrow.back().substr(0, report.size()), report);
 }
 
 }  // namespace
