@@ -6,8 +6,6 @@
 #include "data/dc_kinds_messages.h"
 #include "data/dc_slots.h"
 
-#define DCV_VALUE DC_VALUE  // forwarding alias, for the char-array DC/DS block (dcds_n.cpp)
-
 namespace dc_values {
 
 using lexmsg::Counted;

@@ -220,7 +220,7 @@ int dc_dec_memory_in(TCorrectScode& cs, int d, int k) {
   const int32_t v = numbers::ParseLong(Slot(cs, d, k).c_str(), nullptr, 10);
   if (v < -32768 || v > 32767) {
     lexmsg::Slots<char> slots = dc_slots::Of<char>(cs, cs.DcLine[d], {}, k);
-    slots.Set(DCV_VALUE, IntToStrA(v));
+    slots.Set(DC_VALUE, IntToStrA(v));
     lexmsg::Emit(cs, dc_values::kRangeA.msg, slots);
   }
   AppendCounted(cs, v);

@@ -1,3 +1,0 @@
-// The message model under the name that the constant and encoder reports include.
-#pragma once
-#include "lexcheck/messages.h"
