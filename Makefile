@@ -5,10 +5,13 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 B64   := build/x64
 B32   := build/i386
 BASAN := build/asan
+BW64  := build/win64
+BW32  := build/win32
 I386_EMULATOR ?=
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+WINE_RUN := $(CURDIR)/tools/wine_run.sh
 
-.PHONY: run test deps test64 test32 testasan clean
+.PHONY: run test deps test64 test32 testasan testwin64 testwin32 windows configwin64 configwin32 clean
 
 run: deps
 	cmake -S . -B $(B64) >/dev/null
@@ -16,7 +19,7 @@ run: deps
 	./$(B64)/velmora64
 
 test: deps
-	$(MAKE) --no-print-directory test64 test32 testasan
+	$(MAKE) --no-print-directory test64 test32 testasan testwin64 testwin32
 
 test64:
 	cmake -S . -B $(B64) >/dev/null
@@ -38,6 +41,33 @@ testasan:
 	cmake --build $(BASAN) -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(BASAN) --output-on-failure -j $(JOBS)
+
+# The Windows programs (mingw-w64); their tests run under wine, each tree in its own prefix.
+configwin64:
+	cmake -S . -B $(BW64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64.cmake \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR="$(WINE_RUN);64;$(CURDIR)/$(BW64)/wineprefix" >/dev/null
+
+configwin32:
+	cmake -S . -B $(BW32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw32.cmake \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR="$(WINE_RUN);32;$(CURDIR)/$(BW32)/wineprefix" >/dev/null
+
+windows: deps configwin64 configwin32
+	cmake --build $(BW64) -j $(JOBS) --target velmora64
+	cmake --build $(BW32) -j $(JOBS) --target velmora32
+	@echo "Windows programs: $(BW64)/velmora64.exe $(BW32)/velmora32.exe"
+
+testwin64: configwin64
+	cmake --build $(BW64) -j $(JOBS)
+	ctest --test-dir $(BW64) --output-on-failure -j $(JOBS)
+
+testwin32: configwin32
+	@cmake --build $(BW32) -j $(JOBS) && \
+	if [ -n "$$(sh tools/win32_mode.sh)" ]; then \
+	  ctest --test-dir $(BW32) --output-on-failure -j $(JOBS); rc=$$?; \
+	  echo "32-bit Windows suite: ran under wine"; exit $$rc; \
+	else \
+	  echo "32-bit Windows suite: built only (this machine cannot start 32-bit Windows programs)"; \
+	fi
 
 deps:
 	@I386_EMULATOR="$(I386_EMULATOR)" sh tools/deps.sh

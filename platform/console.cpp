@@ -1,8 +1,7 @@
 #include "platform/console.h"
 
-#include <cstdio>
-
 #include "platform/codec.h"
+#include "platform/console_io.h"
 
 namespace console {
 
@@ -34,8 +33,7 @@ struct Sink {
     if (capture) {
       capture->append(buffer);
     } else {
-      std::fwrite(buffer.data(), 1, buffer.size(), stdout);
-      std::fflush(stdout);
+      io::WriteOut(buffer);
     }
     buffer.clear();
   }
@@ -117,12 +115,7 @@ bool ReadLineUtf8(std::string& line) {
     in.pos = end + 1;
     any = true;
   } else {
-    int c;
-    while ((c = std::getchar()) != EOF) {
-      any = true;
-      if (c == '\n') break;
-      line.push_back(static_cast<char>(c));
-    }
+    any = io::ReadLineIn(line);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return any;
@@ -143,7 +136,7 @@ bool ReadLine(std::wstring& utf16) {
 }
 
 void ClearInputError() {
-  if (!TheInput().scripted) std::clearerr(stdin);
+  if (!TheInput().scripted) io::ClearInputEnd();
 }
 
 namespace {

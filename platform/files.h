@@ -1,23 +1,32 @@
-// Files by narrow (CP932) name: opened as named, converted to the file system's encoding.
+// Files by narrow (CP932) name: opened as named, through the file system's own form of the name
+// (UTF-8 on POSIX systems, UTF-16 on Windows). A name that has no such form is not found.
 #pragma once
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace files {
 
-// The name as the file system takes it; false when the name has no form there.
-bool NativeName(const std::string& cp932Name, std::string& native);
-
-// Whole file as bytes; false when it cannot be opened or read.
+// Whole file as bytes; false when it cannot be opened or read (a folder cannot).
 bool ReadAllBytes(const std::string& cp932Name, std::string& bytes);
 
 // What a text-mode read delivers: CR LF becomes LF and a 0x1A byte ends the input.
 std::string TextMode(std::string_view raw);
 
 bool Exists(const std::string& cp932Name);
+bool IsFolder(const std::string& cp932Name);
+// A file (not a folder) that opens for reading.
+bool CanRead(const std::string& cp932Name);
 
-// A text file written by the program: UTF-8 with LF line ends on this platform.
-// Narrow text is CP932, wide text UTF-16 units; "\n" ends a line.
+// Opens with fopen's mode ("rb", "wb", ...); nullptr when it does not open.
+std::FILE* Open(const std::string& cp932Name, const char* mode);
+
+// The bytes of a text file that the program writes: UTF-8 with LF on POSIX systems, CP932 with
+// CR LF on Windows. "\n" ends a line in what is given.
+std::string TextFileBytes(std::string_view cp932);
+std::string TextFileBytesW(std::wstring_view utf16);
+
+// A text file written by the program, in the form TextFileBytes gives.
 class TextWriter {
  public:
   TextWriter() = default;
@@ -32,11 +41,13 @@ class TextWriter {
   bool Close();  // false when anything failed since Open
 
  private:
-  void* file_ = nullptr;
+  void Put(const std::string& bytes);
+  std::FILE* file_ = nullptr;
   bool failed_ = false;
 };
 
-// Replaces a file's content in one step (written beside it, then renamed over it).
+// Replaces a file's content in one step (written beside it, then moved over it). A file that
+// exists but may not be written (read-only) is left as it is, and the result is false.
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes);
 
 }  // namespace files

@@ -154,7 +154,7 @@ bool WriteString(const std::string& section, const std::string& key, const std::
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  return files::ReplaceFile(path, codec::Cp932ToUtf8Lossy(text));
+  return files::ReplaceFile(path, files::TextFileBytes(text));
 }
 
 }  // namespace profile

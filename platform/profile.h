@@ -2,7 +2,8 @@
 // Sections and keys match without regard to case; values are trimmed of blanks and TABs and
 // of one pair of enclosing double quotes. Lines starting with ';' or '#' are comments.
 // A written key keeps its place; a new key goes to the end of its section, a new section to
-// the end of the file. Texts are narrow (CP932); the file itself is UTF-8 on this platform.
+// the end of the file. Texts are narrow (CP932); the file is read as UTF-8 when it is valid UTF-8,
+// else as CP932, and written as the system writes text files (files::TextFileBytes).
 #pragma once
 #include <cstdint>
 #include <string>

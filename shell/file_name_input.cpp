@@ -1,8 +1,5 @@
 #include "shell/file_name_input.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "common/session_data.h"
 #include "common/text_utils.h"
 #include "platform/console.h"
@@ -46,11 +43,4 @@ std::string GetFilenameStrA_TPO() {
   return TrimZenSpaceA(line);
 }
 
-bool CanOpenSrcFile(std::string name) {
-  std::string native;
-  if (!files::NativeName(TrimZenSpaceA(std::move(name)), native) || native.empty()) return false;
-  std::error_code ec;
-  if (std::filesystem::is_directory(native, ec)) return false;
-  std::ifstream in(native);
-  return in.good();
-}
+bool CanOpenSrcFile(std::string name) { return files::CanRead(TrimZenSpaceA(std::move(name))); }

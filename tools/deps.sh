@@ -2,6 +2,7 @@
 # Checks what the build needs on a Debian machine. As root it installs what is missing;
 # otherwise it names the missing packages and fails. qemu-user is needed where the 32-bit
 # programs run under emulation: when I386_EMULATOR is set, or when this kernel refuses them.
+# mingw-w64 builds the Windows programs and wine runs their tests.
 set -u
 missing=""
 need() { dpkg -s "$1" >/dev/null 2>&1 || missing="$missing $1"; }
@@ -26,6 +27,10 @@ need g++-multilib
 need googletest
 need libc6-i386
 need libbenchmark-dev
+need g++-mingw-w64-x86-64-posix
+need g++-mingw-w64-i686-posix
+need wine
+need wine64
 install_missing
 if [ -n "${I386_EMULATOR:-}" ] || [ -n "$(sh "$(dirname "$0")/i386_mode.sh")" ]; then
   need qemu-user

@@ -7,8 +7,6 @@
 // file). Review what it wrote before keeping it. The results of a failed case are left in
 // e2e_actual/<case>/ of the folder that the test runs in.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,12 +15,11 @@
 #include <vector>
 
 #include "case_folder.h"
-#include "child.h"
 #include "masks.h"
+#include "support/test_sys.h"
 #include "test_env.h"
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace e2e {
 namespace {
@@ -56,30 +53,12 @@ int TimeoutSeconds() {
   return test_env::Emulator().empty() ? 60 : 300;
 }
 
-// The program's environment: ours, with a locale that promises nothing, the stand-ins first on
+// Changes to the program's environment: a locale that promises nothing, the stand-ins first on
 // PATH and as the system editor, and the case's own settings last (NAME= removes NAME).
 std::vector<std::string> ChildEnv(const fs::path& bin, const std::vector<std::string>& extra) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('='));
-    if (name == "PATH" || name == "LANG" || name == "LANGUAGE" || name.rfind("LC_", 0) == 0 || name == "VISUAL" ||
-        name == "EDITOR") {
-      continue;
-    }
-    env.push_back(entry);
-  }
-  env.push_back("PATH=" + bin.string() + ":" + Env("PATH"));
-  env.push_back("LANG=C");
-  env.push_back("VISUAL=showargs");
-  for (const std::string& entry : extra) {
-    const std::string name = entry.substr(0, entry.find('=') + 1);
-    for (size_t i = 0; i < env.size();) {
-      if (env[i].rfind(name, 0) == 0) env.erase(env.begin() + static_cast<std::ptrdiff_t>(i));
-      else ++i;
-    }
-    if (entry.size() > name.size()) env.push_back(entry);
-  }
+  std::vector<std::string> env = {"LANGUAGE=", "LC_*=", "EDITOR=", "PATH=" + bin.string() + ":" + Env("PATH"),
+                                  "LANG=C", "VISUAL=showargs"};
+  env.insert(env.end(), extra.begin(), extra.end());
   return env;
 }
 
@@ -116,14 +95,13 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 class EndToEnd : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velmora-e2e-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = fs::canonical(pattern);
+    root_ = test_sys::MakeTempFolder("velmora-e2e-");
+    ASSERT_FALSE(root_.empty());
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "work");
     for (const char* name : {"ls", "showargs"}) {
       WriteFile(root_ / "bin" / name, kShowArgs);
-      chmod((root_ / "bin" / name).c_str(), 0755);
+      test_sys::MakeRunnable(root_ / "bin" / name);
     }
   }
   void TearDown() override {
@@ -170,8 +148,14 @@ TEST_P(EndToEnd, Case) {
   if (!fs::exists(input)) WriteFile(input, "");
   const fs::path transcript = root_ / "transcript.txt";
 
-  const ChildRun run = RunChild(test_env::ChildArgv(ProgramPath()), ChildEnv(root_ / "bin", c.env), work.string(),
-                                input.string(), transcript.string(), TimeoutSeconds());
+  test_sys::ChildSpec spec;
+  spec.argv = test_env::ChildArgv(ProgramPath());
+  spec.env = ChildEnv(root_ / "bin", c.env);
+  spec.dir = work.string();
+  spec.inFile = input.string();
+  spec.outFile = transcript.string();
+  spec.timeoutSeconds = TimeoutSeconds();
+  const test_sys::ChildRun run = test_sys::RunChild(spec);
   const std::string raw = ReadFile(transcript);
   EXPECT_FALSE(run.timedOut) << "the program did not end; its last output:\n"
                              << raw.substr(raw.size() > 2000 ? raw.size() - 2000 : 0);

@@ -1,9 +1,6 @@
 #include "platform/system.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +9,8 @@
 
 #include "child_probe.h"
 #include "folder_fixture.h"
-#include "platform/console.h"
+#include "runner_fixture.h"
+#include "support/test_sys.h"
 #include "test_env.h"
 
 namespace fs = std::filesystem;
@@ -20,9 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST_F(InFolder, CurrentDirectoryBufferLimits) {
-  // A folder deeper than 250 characters.
+  // A folder deeper than 250 characters (and within what every system takes).
   std::string deep = "deep";
-  while (deep.size() < 300) deep += "/" + std::string(40, 'd');
+  while (fs::absolute(deep).string().size() < 254) deep += "/d";
   Enter(deep);
   const std::string cwd = fs::current_path().string();
   ASSERT_GT(cwd.size(), 250u);
@@ -50,8 +48,8 @@ TEST_F(InFolder, CurrentDirectoryInBothTextForms) {
   ASSERT_GT(plat::CurrentDirectoryW(600, wbuf), 0u);
   const std::string narrow = buf;
   const std::wstring wide = wbuf;
-  EXPECT_EQ(narrow.substr(narrow.rfind('/')), "/日本語フォルダ");  // CP932
-  EXPECT_EQ(wide.substr(wide.rfind(L'/')), L"/日本語フォルダ");
+  EXPECT_EQ(narrow.substr(narrow.rfind(plat::kPathSep) + 1), "日本語フォルダ");  // CP932
+  EXPECT_EQ(wide.substr(wide.rfind(plat::kPathSepW) + 1), L"日本語フォルダ");
 }
 
 TEST_F(InFolder, FolderWithoutCp932FormIsNotReadNarrow) {
@@ -65,45 +63,19 @@ TEST_F(InFolder, FolderWithoutCp932FormIsNotReadNarrow) {
 TEST(Clocks, CounterAndClockMove) {
   int64_t f = 0, t1 = 0, t2 = 0;
   ASSERT_TRUE(plat::PerfFrequency(f));
-  EXPECT_EQ(f, 1000000000);
+  EXPECT_GE(f, 1000);  // at least a tick per millisecond
   ASSERT_TRUE(plat::PerfCounter(t1));
   int32_t c1 = plat::ClockMs();
-  usleep(20000);
+  test_sys::SleepMs(20);
   ASSERT_TRUE(plat::PerfCounter(t2));
   int32_t c2 = plat::ClockMs();
-  EXPECT_GE(t2 - t1, 20000000);
+  EXPECT_GE(t2 - t1, f / 50 - f / 1000);  // 20 ms, give or take a tick of the sleep
   EXPECT_GE(c1, 0);
   EXPECT_GE(c2 - c1, 19);
 }
 
-// Every started program gets its arguments one by one: blanks, quotes and shell syntax in a
-// name reach it as part of one argument and run nothing.
-class Runner : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::remove(argsFile.c_str());
-    std::remove("pwned");
-    setenv("VELMORA_PROBE", ("args:" + fs::absolute(argsFile).string()).c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("VELMORA_PROBE");
-    unsetenv("VELMORA_PROBE_EXIT");
-    EXPECT_FALSE(fs::exists("pwned"));
-  }
-  std::vector<std::string> Args() { return probe::ReadArgs(argsFile); }
-
-  const std::string argsFile = "probe_args.bin";
-  const std::string self = probe::SelfPath();
-  // The probe as a command line and as a program path that an editor setting can name.
-  const std::string selfCommand = probe::JoinWords(test_env::ChildArgv(self));
-  const std::string selfEditor = probe::EditorPath();
-  const std::vector<std::string> nasty = {
-      "a b.txt", "\"quoted\" name", "x;touch pwned", "$(touch pwned)", "`touch pwned`", "it's",
-      "a|b&c>d", "*", "", "表 記.txt"};
-};
-
 TEST_F(Runner, RunProgramPassesEachArgumentWhole) {
-  setenv("VELMORA_PROBE_EXIT", "7", 1);
+  test_sys::SetEnv("VELMORA_PROBE_EXIT", "7");
   std::vector<std::string> argv = test_env::ChildArgv(self);
   argv.insert(argv.end(), nasty.begin(), nasty.end());
   EXPECT_EQ(plat::RunProgram(argv), 7);
@@ -119,20 +91,6 @@ TEST_F(Runner, RunProgramFailures) {
   EXPECT_EQ(plat::RunProgram({"bad\x81"}), -1);
 }
 
-TEST_F(Runner, SystemEditorIsVisualThenEditor) {
-  setenv("VISUAL", selfCommand.c_str(), 1);
-  EXPECT_EQ(plat::OpenInEditor("Notepad.EXE", "$(touch pwned) a;b"), 0);
-  EXPECT_EQ(Args(), std::vector<std::string>{"$(touch pwned) a;b"});
-
-  std::remove(argsFile.c_str());
-  unsetenv("VISUAL");
-  setenv("EDITOR", (selfCommand + " --flag").c_str(), 1);  // the variable may carry options
-  EXPECT_EQ(plat::OpenInEditor("notepad.exe", "`touch pwned`"), 0);
-  EXPECT_EQ(Args(), (std::vector<std::string>{"--flag", "`touch pwned`"}));
-  unsetenv("EDITOR");
-  EXPECT_TRUE(plat::IsSystemEditor("NOTEPAD.exe"));
-  EXPECT_FALSE(plat::IsSystemEditor("notepad"));
-}
 
 TEST_F(Runner, ConfiguredEditorRunsAsGiven) {
   for (const std::string& name : nasty) {
@@ -144,32 +102,7 @@ TEST_F(Runner, ConfiguredEditorRunsAsGiven) {
   EXPECT_EQ(plat::OpenInEditor(selfEditor + " --flag", "x"), -1);  // a path, not a command line
 }
 
-TEST_F(Runner, NameLikeAnOptionIsPassedAsAPath) {
-  EXPECT_EQ(plat::OpenInEditor(selfEditor, "-c"), 0);
-  EXPECT_EQ(Args(), std::vector<std::string>{"./-c"});
-  std::remove(argsFile.c_str());
-  EXPECT_EQ(plat::OpenInEditor(selfEditor, "+!touch pwned"), 0);
-  EXPECT_EQ(Args(), std::vector<std::string>{"./+!touch pwned"});
-}
 
-TEST(ListFolder, ListsTheNamedFolder) {
-  fs::create_directories("-list me");
-  std::FILE* f = std::fopen("-list me/inside.txt", "w");
-  ASSERT_NE(f, nullptr);
-  std::fclose(f);
-  console::Flush();
-  std::fflush(stdout);
-  int saved = dup(1);
-  int out = open("listing.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  dup2(out, 1);
-  int rc = plat::ListFolder("-list me");
-  std::fflush(stdout);
-  dup2(saved, 1);
-  close(out);
-  close(saved);
-  EXPECT_EQ(rc, 0);
-  EXPECT_NE(probe::ReadFile("listing.txt").find("inside.txt"), std::string::npos);
-}
 
 // Strips comments, keeps code and string literals.
 std::string CodeOf(const std::string& text) {

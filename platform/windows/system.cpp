@@ -1,0 +1,276 @@
+// Programs started with CreateProcessW, their arguments quoted by the C runtime's rules; the
+// folder listing made here, in the layout of the command processor's "dir".
+#include "platform/system.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "platform/codec.h"
+#include "platform/console.h"
+#include "platform/windows/command_line.h"
+#include "platform/windows/wide_name.h"
+#include "platform/working_dir.h"
+
+namespace plat {
+
+const char kPathSep = '\\';
+const wchar_t kPathSepW = L'\\';
+
+namespace {
+
+// A call that fills a buffer and answers the size it needs when the buffer is too small.
+template <class Call>
+bool GrowingCall(std::wstring& text, Call call) {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (int tries = 0; tries < 8; ++tries) {
+    const DWORD n = call(static_cast<DWORD>(buffer.size()), buffer.data());
+    if (n == 0) return false;
+    if (n < buffer.size()) {
+      buffer.resize(n);
+      text = std::move(buffer);
+      return true;
+    }
+    buffer.assign(static_cast<size_t>(n) + 1, L'\0');
+  }
+  return false;
+}
+
+bool ModuleFolder(std::wstring& folder) {
+  std::wstring path(32768, L'\0');
+  const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  if (n == 0 || n >= path.size()) return false;
+  path.resize(n);
+  const size_t slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return false;
+  folder = path.substr(0, slash);
+  return true;
+}
+
+bool IsFile(const std::wstring& path) {
+  const DWORD a = GetFileAttributesW(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool HasExtension(const std::wstring& name) {
+  const size_t slash = name.find_last_of(L"\\/:");
+  const size_t dot = name.find_last_of(L'.');
+  return dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
+}
+
+bool FileWithExe(const std::wstring& path, std::wstring& found) {
+  if (IsFile(path)) {
+    found = path;
+    return true;
+  }
+  if (!HasExtension(path) && IsFile(path + L".exe")) {
+    found = path + L".exe";
+    return true;
+  }
+  return false;
+}
+
+// The folders where a program named without a folder is looked for, in order.
+std::vector<std::wstring> ProgramFolders() {
+  std::vector<std::wstring> folders;
+  std::wstring folder;
+  if (ModuleFolder(folder)) folders.push_back(folder);
+  if (GrowingCall(folder, [](DWORD n, wchar_t* b) { return GetSystemDirectoryW(b, n); })) folders.push_back(folder);
+  if (GrowingCall(folder, [](DWORD n, wchar_t* b) { return GetWindowsDirectoryW(b, n); })) folders.push_back(folder);
+  std::wstring path;
+  if (GrowingCall(path, [](DWORD n, wchar_t* b) { return GetEnvironmentVariableW(L"PATH", b, n); })) {
+    size_t start = 0;
+    while (start <= path.size()) {
+      size_t end = path.find(L';', start);
+      if (end == std::wstring::npos) end = path.size();
+      std::wstring entry = path.substr(start, end - start);
+      if (entry.size() >= 2 && entry.front() == L'"' && entry.back() == L'"') entry = entry.substr(1, entry.size() - 2);
+      // An empty or "." entry would be the current folder.
+      if (!entry.empty() && entry != L".") folders.push_back(entry);
+      start = end + 1;
+    }
+  }
+  return folders;
+}
+
+bool FindProgram(const std::wstring& name, std::wstring& found) {
+  if (name.empty()) return false;
+  if (name.find_first_of(L"\\/:") != std::wstring::npos) return FileWithExe(name, found);
+  for (const std::wstring& folder : ProgramFolders()) {
+    if (FileWithExe(folder + L"\\" + name, found)) return true;
+  }
+  return false;
+}
+
+// Batch files run through the command processor, which would read the arguments as commands.
+bool IsBatchFile(const std::wstring& path) {
+  if (path.size() < 4) return false;
+  std::wstring ext = path.substr(path.size() - 4);
+  for (wchar_t& c : ext) {
+    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+  }
+  return ext == L".bat" || ext == L".cmd";
+}
+
+void InheritStd(DWORD which) {
+  HANDLE h = GetStdHandle(which);
+  if (h != nullptr && h != INVALID_HANDLE_VALUE) SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+}
+
+int RunWide(const std::vector<std::wstring>& argv) {
+  if (argv.empty()) return -1;
+  std::wstring program;
+  if (!FindProgram(argv[0], program) || IsBatchFile(program)) return -1;
+  std::vector<std::wstring> args = argv;
+  args[0] = program;
+  std::wstring line = win::CommandLine(args);
+  console::Flush();
+  std::fflush(stdout);
+  InheritStd(STD_INPUT_HANDLE);
+  InheritStd(STD_OUTPUT_HANDLE);
+  InheritStd(STD_ERROR_HANDLE);
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) return -1;
+  CloseHandle(pi.hThread);
+  WaitForSingleObject(pi.hProcess, INFINITE);
+  DWORD code = 0;
+  const bool got = GetExitCodeProcess(pi.hProcess, &code) != 0;
+  CloseHandle(pi.hProcess);
+  return got ? static_cast<int>(code) : -1;
+}
+
+bool WideArgs(const std::vector<std::string>& argv, std::vector<std::wstring>& wide) {
+  wide.assign(argv.size(), std::wstring());
+  for (size_t i = 0; i < argv.size(); ++i) {
+    if (!files::WideName(argv[i], wide[i])) return false;
+  }
+  return true;
+}
+
+// Digits with a comma before every group of three, as the listing shows sizes.
+std::string Grouped(unsigned long long n) {
+  std::string digits = std::to_string(n);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return out;
+}
+
+std::string RightAligned(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string Stamp(const FILETIME& written) {
+  FILETIME local;
+  SYSTEMTIME t;
+  if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &t)) return "--/--/--  --:--";
+  char text[32];
+  std::snprintf(text, sizeof text, "%04u/%02u/%02u  %02u:%02u", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute);
+  return text;
+}
+
+}  // namespace
+
+bool WorkingDir(std::wstring& dir) {
+  return GrowingCall(dir, [](DWORD n, wchar_t* b) { return GetCurrentDirectoryW(n, b); });
+}
+
+bool PerfCounter(int64_t& ticks) {
+  LARGE_INTEGER v;
+  if (!QueryPerformanceCounter(&v)) return false;
+  ticks = v.QuadPart;
+  return true;
+}
+
+bool PerfFrequency(int64_t& ticksPerSecond) {
+  LARGE_INTEGER v;
+  if (!QueryPerformanceFrequency(&v) || v.QuadPart <= 0) return false;
+  ticksPerSecond = v.QuadPart;
+  return true;
+}
+
+int RunProgram(const std::vector<std::string>& argv) {
+  std::vector<std::wstring> wide;
+  return WideArgs(argv, wide) ? RunWide(wide) : -1;
+}
+
+int OpenInEditor(const std::string& editor, const std::string& fileName) {
+  std::vector<std::wstring> argv(2);
+  if (!files::WideName(IsSystemEditor(editor) ? std::string("notepad.exe") : editor, argv[0]) ||
+      !files::WideName(fileName, argv[1])) {
+    return -1;
+  }
+  // A name that starts like a switch ("/p" prints, "-x") goes as the same file's full path.
+  const std::wstring& name = argv[1];
+  if (!name.empty() && (name[0] == L'/' || name[0] == L'-')) {
+    std::wstring full;
+    if (!GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); })) {
+      return -1;
+    }
+    argv[1] = full;
+  }
+  return RunWide(argv);
+}
+
+int ListFolder(const std::string& folder) {
+  std::wstring name;
+  if (!files::WideName(folder.empty() ? std::string(".") : folder, name)) {
+    console::out << "File Not Found" << console::endl;
+    return 1;
+  }
+  std::wstring full;
+  if (!GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); })) {
+    full = name;
+  }
+  const DWORD a = GetFileAttributesW(full.c_str());
+  const bool isFolder = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  std::wstring shown = full;
+  std::wstring pattern = full;
+  if (isFolder) {
+    pattern += (full.back() == L'\\' ? L"*" : L"\\*");
+  } else {
+    const size_t slash = full.find_last_of(L'\\');
+    if (slash != std::wstring::npos) shown = full.substr(0, slash == 2 ? 3 : slash);
+  }
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
+  console::out << console::endl << " Directory of ";
+  console::wout << shown;
+  console::out << console::endl << console::endl;
+  if (find == INVALID_HANDLE_VALUE) {
+    console::out << "File Not Found" << console::endl;
+    return 1;
+  }
+  unsigned long long fileCount = 0, folderCount = 0, bytes = 0;
+  do {
+    const bool sub = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    std::string size;
+    if (sub) {
+      size = "    <DIR>         ";
+      ++folderCount;
+    } else {
+      const unsigned long long n = (static_cast<unsigned long long>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow;
+      size = RightAligned(Grouped(n), 18);
+      ++fileCount;
+      bytes += n;
+    }
+    console::out << Stamp(entry.ftLastWriteTime) << size << " ";
+    console::wout << entry.cFileName;
+    console::out << console::endl;
+  } while (FindNextFileW(find, &entry));
+  FindClose(find);
+  console::out << RightAligned(std::to_string(fileCount), 16) << " File(s) " << RightAligned(Grouped(bytes), 14)
+               << " bytes" << console::endl
+               << RightAligned(std::to_string(folderCount), 16) << " Dir(s)" << console::endl;
+  return 0;
+}
+
+}  // namespace plat

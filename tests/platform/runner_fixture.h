@@ -1,0 +1,38 @@
+// Tests of starting programs: this test program itself is the started one (child_probe.h) and
+// writes the arguments it got to a file. Blanks, quotes and shell syntax in a name reach it as
+// part of one argument and run nothing.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "child_probe.h"
+#include "support/test_sys.h"
+#include "test_env.h"
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::remove(argsFile.c_str());
+    std::remove("pwned");
+    test_sys::SetEnv("VELMORA_PROBE", "args:" + std::filesystem::absolute(argsFile).u8string());
+  }
+  void TearDown() override {
+    test_sys::UnsetEnv("VELMORA_PROBE");
+    test_sys::UnsetEnv("VELMORA_PROBE_EXIT");
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+  }
+  std::vector<std::string> Args() { return probe::ReadArgs(argsFile); }
+
+  const std::string argsFile = "probe_args.bin";
+  const std::string self = probe::SelfPath();
+  // The probe as a command line and as a program path that an editor setting can name.
+  const std::string selfCommand = probe::JoinWords(test_env::ChildArgv(self));
+  const std::string selfEditor = probe::EditorPath();
+  const std::vector<std::string> nasty = {
+      "a b.txt", "\"quoted\" name", "x;touch pwned", "$(touch pwned)", "`touch pwned`", "it's",
+      "a|b&c>d", "*", "", "trail\\", "back\\\"slash", "%PATH%", "表 記.txt"};
+};

@@ -1,0 +1,108 @@
+// Starting programs on Windows: the command line that CreateProcessW gets, the system's editor
+// (notepad, looked for beside the program and in the system's folders, never in the current
+// folder), and the folder listing made in the layout of the command processor's "dir".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "child_probe.h"
+#include "folder_fixture.h"
+#include "platform/console.h"
+#include "platform/system.h"
+#include "platform/windows/command_line.h"
+#include "runner_fixture.h"
+#include "support/test_sys.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(CommandLine, QuotedByTheRuntimesRules) {
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"plain", L"plain"},
+      {L"", L"\"\""},
+      {L"a b", L"\"a b\""},
+      {L"a\tb", L"\"a\tb\""},
+      {L"say \"hi\"", L"\"say \\\"hi\\\"\""},
+      {L"C:\\dir\\", L"C:\\dir\\"},                 // no blank: backslashes as they are
+      {L"C:\\my dir\\", L"\"C:\\my dir\\\\\""},     // doubled before the closing quote
+      {L"a\\\\\"b", L"\"a\\\\\\\\\\\"b\""},         // two backslashes and a quote
+      {L"a&b|c>d", L"a&b|c>d"},                      // nothing here is a command
+  };
+  for (const auto& [arg, quoted] : cases) EXPECT_EQ(plat::win::QuoteArgument(arg), quoted);
+  EXPECT_EQ(plat::win::CommandLine({L"C:\\a b\\x.exe", L"1 2", L""}), L"\"C:\\a b\\x.exe\" \"1 2\" \"\"");
+}
+
+// The name goes whole, blanks and & included, to the editor a setting names and to notepad.
+TEST_F(Runner, EditorGetsANameWithBlanksAndAmpersand) {
+  const std::string name = "a b & c.txt";
+  EXPECT_EQ(plat::OpenInEditor(selfEditor, name), 0);
+  EXPECT_EQ(Args(), std::vector<std::string>{name});
+  EXPECT_EQ(plat::OpenInEditor(selfEditor, "表 & 記.txt"), 0);
+  EXPECT_EQ(Args(), std::vector<std::string>{u8"表 & 記.txt"});
+
+  test_sys::SystemEditorPlays("showargs");
+  {
+    test_sys::StdoutToFile shown("notepad_out.txt");
+    EXPECT_EQ(plat::OpenInEditor("notepad.exe", name), 0);
+  }
+  test_sys::SystemEditorPlays("");
+  EXPECT_EQ(probe::ReadFile("notepad_out.txt"), "notepad [a b & c.txt]\n");
+}
+
+// A name that starts like a switch ("/p" prints in notepad) goes as the same file's full path.
+TEST_F(Runner, NameLikeASwitchIsPassedAsAFullPath) {
+  for (const char* name : {"/p x.txt", "-x"}) {
+    std::remove(argsFile.c_str());
+    EXPECT_EQ(plat::OpenInEditor(selfEditor, name), 0);
+    const std::vector<std::string> args = Args();
+    ASSERT_EQ(args.size(), 1u);
+    EXPECT_EQ(fs::u8path(args[0]), fs::absolute(fs::u8path(name))) << name;
+  }
+}
+
+// A program in the current folder is not taken for the editor: the folder holds the user's
+// files, and a planted notepad.exe must not run.
+TEST_F(InFolder, ProgramsAreNotLookedForInTheCurrentFolder) {
+  Enter("planted");
+  fs::copy_file(fs::u8path(probe::SelfPath()), "planted_tool.exe", fs::copy_options::overwrite_existing);
+  EXPECT_EQ(plat::RunProgram({"planted_tool.exe"}), -1);
+  EXPECT_EQ(plat::RunProgram({"planted_tool"}), -1);
+}
+
+TEST_F(InFolder, BatchFilesAreNotStarted) {
+  Enter("batch");
+  std::ofstream("edit.bat") << "@echo off\r\necho started > started.txt\r\n";
+  EXPECT_EQ(plat::OpenInEditor((fs::current_path() / "edit.bat").string(), "x & echo y"), -1);
+  EXPECT_FALSE(fs::exists("started.txt"));
+}
+
+TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
+  Enter(u8"一覧");
+  fs::create_directories(u8"日本語フォルダ/中");
+  std::ofstream(fs::u8path(u8"日本語フォルダ/ファイル.txt"), std::ios::binary) << std::string(1234, 'x');
+  console::Capture cap;
+  EXPECT_EQ(plat::ListFolder("日本語フォルダ"), 0);
+  const std::string text = cap.Text();
+  EXPECT_NE(text.find(u8"\\一覧\\日本語フォルダ\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(u8"             1,234 ファイル.txt\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(u8"    <DIR>          中\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("               1 File(s)          1,234 bytes\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("               3 Dir(s)\n"), std::string::npos) << text;
+  // Each entry line starts with its date and time: yyyy/mm/dd  hh:mm.
+  const size_t line = text.find(u8"ファイル.txt");
+  const size_t start = text.rfind('\n', line) + 1;
+  EXPECT_EQ(text.substr(start + 4, 1), "/");
+  EXPECT_EQ(text.substr(start + 10, 2), "  ");
+  EXPECT_EQ(text.substr(start + 14, 1), ":");
+
+  cap.Clear();
+  EXPECT_EQ(plat::ListFolder("no such folder"), 1);
+  EXPECT_NE(cap.Text().find("File Not Found\n"), std::string::npos);
+  cap.Clear();
+  EXPECT_EQ(plat::ListFolder(""), 0);  // the current folder
+  EXPECT_NE(cap.Text().find(u8"日本語フォルダ\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// What the tests need of the system beyond the program's own platform layer: the environment,
+// temporary folders, this program's path and arguments, the standard output of started
+// programs, and child processes with their input, output and a time limit. Texts are UTF-8.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test_sys {
+
+void SetEnv(const std::string& name, const std::string& value);
+void UnsetEnv(const std::string& name);
+
+// A new empty folder under the system's temporary folder.
+std::filesystem::path MakeTempFolder(const std::string& prefix);
+
+// Makes a file read-only for everyone (a file the user protected).
+bool MakeReadOnly(const std::filesystem::path& file);
+// Makes a file a program that can be started (a script on POSIX systems).
+void MakeRunnable(const std::filesystem::path& file);
+
+std::string SelfPath();
+// The arguments this program got after its name, as its runtime split them.
+std::vector<std::string> OwnArgs();
+
+void SleepMs(int ms);
+
+// Writes bytes to the standard output as they are (no line-end translation).
+void WriteStdout(const std::string& bytes);
+
+// A program that plays role (touch, rm, true, cat, showargs) when the program under test starts
+// it by the returned name: the system's own program where it has one, else the tests' stand-in.
+std::string StandIn(const std::string& role);
+// The system's text editor, as the program under test finds it, plays role from now on; an
+// empty role leaves it unset.
+void SystemEditorPlays(const std::string& role);
+
+// While one lives, what started programs write to the standard output goes to a file.
+class StdoutToFile {
+ public:
+  explicit StdoutToFile(const std::string& file);
+  ~StdoutToFile();
+  StdoutToFile(const StdoutToFile&) = delete;
+  StdoutToFile& operator=(const StdoutToFile&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+struct ChildSpec {
+  std::vector<std::string> argv;  // argv[0] a path, or a name looked up as the system does
+  // Changes to this program's environment: NAME=value sets, NAME= removes, PREFIX*= removes
+  // every name that starts with PREFIX.
+  std::vector<std::string> env;
+  std::string dir;      // where it runs; empty: here
+  std::string inFile;   // its standard input; empty: no input at all
+  std::string outFile;  // its standard output and error
+  int timeoutSeconds = 60;
+};
+
+struct ChildRun {
+  int exitCode = -1;      // the exit status; -1 when it did not exit by itself or did not start
+  bool timedOut = false;  // stopped after the time limit
+  int signal = 0;         // the signal that ended it (POSIX), 0 when none
+};
+
+ChildRun RunChild(const ChildSpec& spec);
+
+// The environment after applying changes to it (NAME=value entries).
+std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& current,
+                                            const std::vector<std::string>& changes);
+
+}  // namespace test_sys
