@@ -40,10 +40,15 @@ int SvcIn(Tcomet2& m, int32_t number) {
   if (number != 1) return 0;
   const int lang = LangOf(m);
   PrintRunText(RunMsg::InPrompt, kMemberNW, lang, {});
-  // The input is never rewound: only an earlier end is forgotten. End of input is an empty line.
+  // The input is never rewound: only an earlier end is forgotten.
   console::ClearInputError();
   std::string line;
-  if (!console::ReadLine(line)) line.clear();
+  if (!console::ReadLine(line)) {
+    // End of input before any byte: the count word says -1, as CASL II defines it, so that a
+    // program reading to the end stops; the buffer keeps what it held.
+    m.Memory[Word16(m.GR[2])] = static_cast<int32_t>(kSvcInEnd);
+    return 0;
+  }
   line.resize(Cp932FitLength(line, kSvcInBytes));  // the rest of the line is dropped
   SetUserLocale();
   std::wstring units;

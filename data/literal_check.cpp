@@ -55,15 +55,15 @@ size_t FindEqualAnd(View<CharT> t, CharT c, size_t from = 0) {
   return npos;
 }
 
-// The first '=' directly followed by a digit, then its digits up to a terminator. Without such a
-// '=' the text passes and `end` stays at `from`.
+// The first '=' directly followed by a digit, from `from` and before `before`, then its digits up
+// to a terminator. Without such a '=' the text passes and `end` stays at `from`.
 struct DecimalScan {
   bool bad;
   size_t end;
 };
 template <class CharT>
-DecimalScan ScanDecimal(View<CharT> t, size_t from) {
-  for (size_t e = t.find(CharT('='), from); e != npos; e = t.find(CharT('='), e + 1)) {
+DecimalScan ScanDecimal(View<CharT> t, size_t from, size_t before = npos) {
+  for (size_t e = t.find(CharT('='), from); e != npos && e < before; e = t.find(CharT('='), e + 1)) {
     if (e + 1 >= t.size() || !IsDigit(t[e + 1])) continue;
     size_t i = e + 1;
     while (i < t.size() && IsDigit(t[i])) ++i;
@@ -121,8 +121,8 @@ void Fault(TCorrectScode& cs, size_t line, const Message& msg, View<CharT> text)
 }
 
 template <class CharT>
-DecimalScan CheckDecimal(TCorrectScode& cs, size_t line, View<CharT> t, size_t from) {
-  const DecimalScan s = ScanDecimal(t, from);
+DecimalScan CheckDecimal(TCorrectScode& cs, size_t line, View<CharT> t, size_t from, size_t before = npos) {
+  const DecimalScan s = ScanDecimal(t, from, before);
   if (s.bad) Fault(cs, line, literal_msg::kDecimal, t);
   return s;
 }
@@ -257,7 +257,9 @@ void CheckRowLiteral(TCorrectScode& cs, int i) {
   const char c = (e + 1 < t.size()) ? t[e + 1] : '\0';
   size_t squeezeFrom = npos;
   if (IsDigit(c) || ((c == '+' || c == '-') && e + 2 < t.size() && IsDigit(t[e + 2]))) {
-    const DecimalScan s = CheckDecimal(cs, static_cast<size_t>(i), t, IsDigit(c) ? e : e + 1);
+    // The row still holds its comment here: a literal in it is none of this line's (a signed
+    // literal has no '=' and digit of its own, so the search would run on into the comment).
+    const DecimalScan s = CheckDecimal(cs, static_cast<size_t>(i), t, IsDigit(c) ? e : e + 1, t.find(';', e));
     if (!s.bad) squeezeFrom = s.end;
   } else if (c == '#') {
     const HexScan s = CheckHex(cs, static_cast<size_t>(i), t, e);

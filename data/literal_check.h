@@ -27,8 +27,8 @@ int CkHexLiteralNA(TCorrectScode& cs, int line);
 
 // Char-array pipeline, the rows of program k before its END row: the first '=' of a row that
 // stands after five blanks, TABs and commas at most (and before any apostrophe) is checked; after
-// a literal that passes, the rest of the row is cut at ';' and its blank runs squeezed. Every row
-// is looked at. Result 0.
+// a literal that passes, the rest of the row is cut at ';' and its blank runs squeezed; a literal
+// in that comment is not looked at. Every row is looked at. Result 0.
 int CkLiteralN(TCorrectScode& cs, int k);
 
 // Row `line` of the char-array line table, from `start` on: cut at the first ';' and every run of

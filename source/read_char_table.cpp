@@ -12,22 +12,21 @@
 
 namespace {
 
-constexpr size_t kPieceMax = 104;  // a line is read in pieces of at most this many bytes
+constexpr size_t kPieceMax = 104;  // bytes of a line that are read
 constexpr size_t kRowKeep = 79;    // bytes of a piece that its row keeps
 constexpr size_t kLongPiece = 80;  // a longer piece is warned about, once per file
 constexpr size_t kMaxLines = 310;
 
-// A piece is a line up to and including its LF, or the first 104 bytes of a longer line, whose
-// rest then forms further pieces.
+// One piece per line: the line up to and including its LF, or the first 104 bytes of a longer
+// line, whose rest is not read, so that piece i is line i of the file.
 std::vector<std::string_view> SplitPieces(std::string_view text) {
   std::vector<std::string_view> pieces;
   size_t start = 0;
   while (start < text.size()) {
     size_t lf = text.find('\n', start);
-    size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
-    if (end - start > kPieceMax) end = start + kPieceMax;
-    pieces.push_back(text.substr(start, end - start));
-    start = end;
+    size_t next = lf == std::string_view::npos ? text.size() : lf + 1;
+    pieces.push_back(text.substr(start, std::min(next - start, kPieceMax)));
+    start = next;
   }
   return pieces;
 }

@@ -41,19 +41,50 @@ TEST_F(SvcTest, InStoresOneWordPerCharacterAndTheCount) {
                        u8"Enter キイ を押す 又は CTRL + Z を押す と 入力終了。 \n");
 }
 
-TEST_F(SvcTest, EmptyLineAndEndOfInputStoreCountZero) {
+TEST_F(SvcTest, EmptyLineStoresZeroAndEndOfInputMinusOne) {
   M().Memory[99] = 7;
   In("\n");
   EXPECT_EQ(M().Memory[99], 0);
   M().Memory[99] = 7;
+  In("last");  // a last line without a line end is a line
+  EXPECT_EQ(Stored(), L"last");
   {
     console::ScriptedInput input("");
-    Captured([] {
-      SvcOs(M(), 1);
-      SvcOs(M(), 1);  // a second IN at the end does not wait either
-    });
+    Captured([] { SvcOs(M(), 1); });
+    EXPECT_EQ(M().Memory[99], 0xFFFF);
+    EXPECT_EQ(M().Memory[100], 'l');  // the buffer keeps the last line
+    EXPECT_EQ(M().Memory[103], 't');
+    M().Memory[99] = 7;
+    Captured([] { SvcOs(M(), 1); });  // a second IN at the end does not wait either
+    EXPECT_EQ(M().Memory[99], 0xFFFF);
   }
-  EXPECT_EQ(M().Memory[99], 0);
+}
+
+// A program that reads until the count is -1, counting its lines, ends under every run member.
+// Ten lines at most, so that a count that never says -1 cannot make it run forever.
+TEST_F(SvcTest, ReadingToTheEndOfInputEndsInEveryRunMember) {
+  using op::Two;
+  const uint32_t kLd = 0x10, kLad = 0x12, kCpa = 0x40, kJmi = 0x61, kSvc = 0xF0;
+  for (std::string (*run)() : {&RunNW, &RunNA, &RunN}) {
+    SetUp();
+    Load({Two(kLad, 1, 0), 100,   // buffer
+          Two(kLad, 2, 0), 99,    // count word
+          Two(kSvc, 0, 0), 1,     // 4: IN
+          Two(kLd, 3, 0), 99,
+          Two(kJmi, 0, 0), 18,    // -1: the end of the input
+          Two(kLad, 4, 4), 1,     // one line more
+          Two(kCpa, 4, 0), 50,
+          Two(kJmi, 0, 0), 4,
+          op::kExit, 0,
+          op::kExit});            // 18
+    M().Memory[50] = 10;
+    console::ScriptedInput input("one\n\nthree");
+    run();
+    EXPECT_EQ(M().GR[4], 3);  // the empty line is a line
+    EXPECT_EQ(M().PR, 18);
+    EXPECT_EQ(M().Memory[99], 0xFFFF);
+    EXPECT_EQ(M().Memory[100], 't');
+  }
 }
 
 TEST_F(SvcTest, LongLineKeeps256AndTheNextInReadsTheNextLine) {

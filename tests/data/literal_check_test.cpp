@@ -68,6 +68,33 @@ class LiteralCheck : public stage_test::StageFixture {
   static std::wstring OneLine(const std::wstring& operand) {
     return L"P START\n LD GR1," + operand + L"\n RET\n END\n";
   }
+  // The operands of line 1 ("LD " and the operand text) after the operand split of the member's
+  // pipeline: GR1 (with its comma), the literal, and nothing after it; no message, no error.
+  static void ExpectGr1AndLiteral(const std::wstring& operands, const std::wstring& literal) {
+    for (Member m : kMembers) {
+      SCOPED_TRACE(testing::Message() << NameOf(m) << " " << std::string(operands.begin(), operands.end()));
+      Reset(kEnglish);
+      console::Capture cap;
+      const std::wstring src = L"P START\n LD " + operands + L"\n RET\n END\n";
+      std::wstring first, second, third;
+      if (m == Member::N) {
+        EXPECT_EQ(PrepareN(Utf8(Cp932(src)), stage_test::kRowNOprndSplit), 0);
+        first = Wide(OprndN(1, 1));
+        second = Wide(OprndN(1, 2));
+        third = Wide(OprndN(1, 3));
+      } else {
+        EXPECT_EQ(Prepare(src, stage_test::kRowOprndSplit, PipeOf(m)), 0);
+        first = OperandOf(m, 1);
+        second = OperandOf(m, 2);
+        third = OperandOf(m, 3);
+      }
+      EXPECT_EQ(first, L"GR1,");
+      EXPECT_EQ(second, literal);
+      EXPECT_TRUE(third.empty() || third == L"(none)") << std::string(third.begin(), third.end());
+      EXPECT_EQ(ErrorSum(), 0);
+      EXPECT_EQ(cap.Text(), "");
+    }
+  }
 };
 
 TEST_F(LiteralCheck, FormsOfWhatFollowsTheEqualSign) {
@@ -234,36 +261,21 @@ TEST_F(LiteralCheck, ReportsInBothLanguages) {
   }
 }
 
-// A blank after the '=' of a literal reaches the text the operand split reads: the operands are
-// GR1 (with its comma) and the literal.
+// A blank after the '=' of a literal reaches the text the operand split reads.
 TEST_F(LiteralCheck, BlankAfterEqualSignReachesTheOperandSplit) {
-  struct Case {
-    const wchar_t* operands;
-    const wchar_t* second;
-  };
-  const Case cases[] = {{L"GR1,= 12", L"=12"}, {L"GR1, =\t#00FF", L"=#00FF"}, {L"GR1,=  'A B'", L"='A B'"}};
-  for (const Case& c : cases) {
-    for (Member m : kMembers) {
-      SCOPED_TRACE(testing::Message() << NameOf(m) << " case " << static_cast<int>(&c - cases));
-      Reset(kEnglish);
-      console::Capture cap;
-      const std::wstring src = std::wstring(L"P START\n LD ") + c.operands + L"\n RET\n END\n";
-      std::wstring first, second;
-      if (m == Member::N) {
-        EXPECT_EQ(PrepareN(Utf8(Cp932(src)), stage_test::kRowNOprndSplit), 0);
-        first = Wide(OprndN(1, 1));
-        second = Wide(OprndN(1, 2));
-      } else {
-        EXPECT_EQ(Prepare(src, stage_test::kRowOprndSplit, PipeOf(m)), 0);
-        first = OperandOf(m, 1);
-        second = OperandOf(m, 2);
-      }
-      EXPECT_EQ(first, L"GR1,");
-      EXPECT_EQ(second, c.second);
-      EXPECT_EQ(ErrorSum(), 0);
-      EXPECT_EQ(cap.Text(), "");
-    }
-  }
+  ExpectGr1AndLiteral(L"GR1,= 12", L"=12");
+  ExpectGr1AndLiteral(L"GR1, =\t#00FF", L"=#00FF");
+  ExpectGr1AndLiteral(L"GR1,=  'A B'", L"='A B'");
+}
+
+// A literal written in the comment after a literal is part of the comment, signed or not.
+TEST_F(LiteralCheck, LiteralInTheCommentAfterALiteral) {
+  ExpectGr1AndLiteral(L"GR1,=-1 ; =0", L"=-1");
+  ExpectGr1AndLiteral(L"GR1,=+1 ;=0X", L"=+1");
+  ExpectGr1AndLiteral(L"GR1,=-1;=#12", L"=-1");
+  ExpectGr1AndLiteral(L"GR1,=5 ; =-1", L"=5");
+  ExpectGr1AndLiteral(L"GR1,=#FFFF ; =0", L"=#FFFF");
+  ExpectGr1AndLiteral(L"GR1,='A' ; =0", L"='A'");
 }
 
 // A literal out of the 16-bit range is no fault of its form: every stage up to the DC/DS data lets

@@ -248,7 +248,7 @@ TEST_F(Readers, FailedLineBufferSkipsTheLineAndCountsAnError) {
 // ---- char-array reader ----
 
 TEST_F(Readers, CharTableRowsAndTheLongLineWarning) {
-  const std::string x80(80, 'x'), x79(79, 'x'), x200(200, 'y');
+  const std::string x80(80, 'x'), x79(79, 'x'), x200(200, 'y'), x104(104, 'z');
   struct {
     const char* what;
     std::string bytes;
@@ -260,10 +260,17 @@ TEST_F(Readers, CharTableRowsAndTheLongLineWarning) {
        u8"characters in a line. (Spec. of velmora): This could cause an error to assemble the line. \n"},
       {"79 characters and LF", x79 + "\r\n", {x79}, u8""},
       {"80 characters at the end without LF", "A\n" + x80, {"A", x79}, u8""},
-      {"a long line is two pieces", x200 + "\nZ\n", {x200.substr(0, 79), x200.substr(104, 79), "Z"},
+      // The rest of a long line is not read: row i is line i of the file.
+      {"a long line is one row", x200 + "\nZ\n", {x200.substr(0, 79), "Z"},
        u8"Warning : line 1: There are 104 characters in the line. The assembler does not read more than 80 "
        u8"characters in a line. (Spec. of velmora): This could cause an error to assemble the line. \n"},
-      {"the warning names the piece", "A\n" + x200 + "\n", {"A", x200.substr(0, 79), x200.substr(104, 79)},
+      {"the warning names the line", "A\n" + x200 + "\nB\n" + x200 + "\nC", {"A", x200.substr(0, 79), "B", x200.substr(0, 79), "C"},
+       u8"Warning : line 2: There are 104 characters in the line. The assembler does not read more than 80 "
+       u8"characters in a line. (Spec. of velmora): This could cause an error to assemble the line. \n"},
+      {"104 characters and its LF", x104 + "\r\nZ", {x104.substr(0, 79), "Z"},
+       u8"Warning : line 1: There are 104 characters in the line. The assembler does not read more than 80 "
+       u8"characters in a line. (Spec. of velmora): This could cause an error to assemble the line. \n"},
+      {"a long last line without LF", "A\n" + x200, {"A", x200.substr(0, 79)},
        u8"Warning : line 2: There are 104 characters in the line. The assembler does not read more than 80 "
        u8"characters in a line. (Spec. of velmora): This could cause an error to assemble the line. \n"},
       {"a final CR goes", "A\rB\nC\r", {"A\rB", "C"}, u8""},
@@ -286,10 +293,14 @@ TEST_F(Readers, CharTableRowsAndTheLongLineWarning) {
 }
 
 TEST_F(Readers, CharTableTakes310LinesAndRefuses311) {
-  std::string lines;
-  for (int i = 0; i < 310; ++i) lines += "L" + std::to_string(i) + "\n";
-  Write("rd_310.txt", lines);
-  EXPECT_EQ(OpenFileChH_TPO(*pSessionData, "rd_310.txt"), 0);
+  std::string lines, withLong;
+  for (int i = 0; i < 310; ++i) {
+    lines += "L" + std::to_string(i) + "\n";
+    withLong += "L" + std::to_string(i) + (i == 5 ? std::string(300, ';') : "") + "\n";
+  }
+  Write("rd_310.txt", withLong);
+  EXPECT_EQ(OpenFileChH_TPO(*pSessionData, "rd_310.txt"), 0);  // a long line counts once
+  EXPECT_EQ(Row(6), "L6");
   EXPECT_EQ(Row(309), "L309");
   EXPECT_EQ(Row(310), "");
   EXPECT_EQ(static_cast<unsigned char>(pSessionData->SrcTextChH[311][0]), 0xFF);
