@@ -12,6 +12,7 @@
 #include "link/adr_line_map.h"
 #include "machine_fixture.h"
 #include "platform/codec.h"
+#include "support/test_sys.h"
 #include "test_env.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string Golden(const char* name) {
 }
 
 void ExpectGolden(const char* written, const char* golden) {
-  std::string got = MaskCreated(ReadFile(written));
+  std::string got = MaskCreated(test_sys::AsUtf8Text(ReadFile(written)));
   std::string want = Golden(golden);
   EXPECT_EQ(got, want) << "compare " << golden << ".actual in the test's scratch folder";
   if (got != want) std::ofstream(std::string(golden) + ".actual", std::ios::binary) << got;

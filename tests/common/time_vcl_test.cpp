@@ -4,8 +4,16 @@
 
 #include "common/globals.h"
 #include "platform/console.h"
+#include "platform/system.h"
 
 namespace {
+
+// Counter ticks of a span given in nanoseconds, at the rate this system's counter runs.
+int64_t CounterTicks(int64_t nanoseconds) {
+  int64_t perSecond = 0;
+  plat::PerfFrequency(perSecond);
+  return nanoseconds * perSecond / 1000000000;
+}
 
 // The stamps are set by hand; the test leaves the global timer as it found it.
 class TimeVcl : public ::testing::Test {
@@ -63,8 +71,8 @@ TEST(TimeFormat, DisplayAndMillisecondTexts) {
     std::wstring display;
     std::string ms;
     if (c.method == 0) {
-      display = DetTimeDiff_QPC_TimeVcl(from, to);
-      ms = DetTimeDiff_MilliSecStrAW_QPC_TimeVcl(from, to);
+      display = DetTimeDiff_QPC_TimeVcl(from, from + CounterTicks(c.span));
+      ms = DetTimeDiff_MilliSecStrAW_QPC_TimeVcl(from, from + CounterTicks(c.span));
     } else if (c.method == 1) {
       display = DetTimeDiff_Chrono_TimeVcl(from, to);
       ms = TicksToMilliSecStrA(from, to);
@@ -149,8 +157,8 @@ TEST_F(TimeVcl, PhaseLines) {
   cap.Clear();
   t.MethodIndex = 0;
   t.CounterStamp[kReadFileStart] = 0;
-  t.CounterStamp[kAssembleStart] = 12300000;
-  t.CounterStamp[kAssembleEnd] = 16800000;
+  t.CounterStamp[kAssembleStart] = CounterTicks(12300000);
+  t.CounterStamp[kAssembleEnd] = CounterTicks(16800000);
   PrintPhaseTimesW();
   EXPECT_EQ(cap.Text(), "(12.3, 4.5) msec =(ReadFile, Assemble)Time \n");
 }

@@ -43,7 +43,7 @@ TEST(Files, MissingFileOrFolderIsNotRead) {
   std::string bytes = "junk";
   EXPECT_FALSE(files::ReadAllBytes("no_such_file.txt", bytes));
   EXPECT_TRUE(bytes.empty());
-  fs::create_directories(u8"フォルダ");
+  fs::create_directories(fs::u8path(u8"フォルダ"));
   EXPECT_TRUE(files::IsFolder("フォルダ"));
   EXPECT_TRUE(files::Exists("フォルダ"));
   EXPECT_FALSE(files::CanRead("フォルダ"));

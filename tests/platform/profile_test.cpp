@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <vector>
 #include <fstream>
 
 #include "child_probe.h"
+#include "support/test_sys.h"
 
 namespace {
 
@@ -15,7 +19,8 @@ class Profile : public ::testing::Test {
   void SetUp() override { std::remove(path.c_str()); }
   void TearDown() override { std::remove(path.c_str()); }
   void Put(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-  std::string Content() { return probe::ReadFile(path); }
+  // The file as text: UTF-8 with LF, whatever form this system writes it in.
+  std::string Content() { return test_sys::AsUtf8Text(probe::ReadFile(path)); }
 };
 
 TEST_F(Profile, MissingFileOrKeyGivesTheDefault) {
@@ -77,6 +82,25 @@ TEST_F(Profile, ALineEndCannotBeWritten) {
 TEST_F(Profile, AFileInCp932IsReadAsIs) {
   Put("[M]\nk=\x95\x5C\n");  // not UTF-8: taken as CP932 already
   EXPECT_EQ(profile::GetString("M", "k", "", path), "表");
+}
+
+// The settings as the program leaves them: every key written, then all of them again, and each
+// read back.
+TEST_F(Profile, WrittenTwiceInARowAndReadBack) {
+  const std::vector<std::array<std::string, 3>> keys = {
+      {"Mode", "Lang", "JPN"},          {"Mode", "FightFunc", "NWW"},      {"Mode", "TimeFunction", "QPC"},
+      {"Mode", "TimeFuncIntFlag", "2"}, {"Mode", "SimpleTitleIndex", "1"}, {"Mode", "BusyModeIndex", "0"},
+      {"Mode", "SilentModeIndex", "1"}, {"Assembler", "LastAssembledSrcFilePath", "C:\\表 & x\\a.txt"},
+      {"Editor", "TextEditorIndex", "2"}, {"Editor", "TextEditorPath1", "C:\\ed\\ed.exe"},
+      {"Editor", "TextEditorPath2", ""}};
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& k : keys) ASSERT_TRUE(profile::WriteString(k[0], k[1], k[2], path)) << round << k[1];
+  }
+  for (const auto& k : keys) EXPECT_EQ(profile::GetString(k[0], k[1], "missing", path), k[2]) << k[1];
+  EXPECT_EQ(profile::GetInt("Mode", "TimeFuncIntFlag", 9, path), 2);
+  // Each key once: three section lines and eleven keys, nothing doubled by the second round.
+  const std::string text = Content();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 14) << text;
 }
 
 TEST_F(Profile, UnwritableFileIsReported) {

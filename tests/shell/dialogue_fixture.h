@@ -3,8 +3,6 @@
 // console captured. Japanese expectations are UTF-8 (u8"..."), as the console writes.
 #pragma once
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +19,11 @@
 #include "common/session_data.h"
 #include "platform/console.h"
 #include "platform/folder_fixture.h"
+#include "platform/system.h"
 #include "shell/ini_path_info.h"
 #include "shell/main_menu.h"
 #include "shell/main_menu_input.h"
+#include "support/test_sys.h"
 
 class DialogueTest : public InFolder {
  protected:
@@ -41,20 +41,18 @@ class DialogueTest : public InFolder {
     English();
     cwd = std::filesystem::current_path().string();
     pCurDirInfo->CurrentDir = cwd;
-    pIniPathInfo->IniPath = cwd + "/velmora_Win.ini";
+    pIniPathInfo->IniPath = cwd + plat::kPathSep + "velmora_Win.ini";
     pBasicData->TextEdIndex = 0;
     pBasicData->SimpleTitleIndex = 0;
     pModeFlags->SimpleTitleIndex = 0;
     pModeFlags->SilentModeIndex = 0;
     pSessionData->TextEditorIndex = 0;
-    unsetenv("VISUAL");
-    unsetenv("EDITOR");
+    test_sys::SystemEditorPlays("");
   }
   void TearDown() override {
     dialogue::DropPendingAnswer();
     saved_.Put();
-    unsetenv("VISUAL");
-    unsetenv("EDITOR");
+    test_sys::SystemEditorPlays("");
     InFolder::TearDown();
   }
 
@@ -66,21 +64,24 @@ class DialogueTest : public InFolder {
   static void English() { SetLanguage(1); }
   static void Japanese() { SetLanguage(0); }
 
-  // A configured editor (index 1) or the system's, which $VISUAL names.
-  static void ConfiguredEditor(const std::string& program) {
+  // A configured editor (index 1) or the system's, playing role (touch, rm, true, ...); a blank
+  // role is a blank editor setting.
+  static void ConfiguredEditor(const std::string& role) {
     pBasicData->TextEdIndex = 1;
-    pBasicData->TextEditorPath[1] = program;
+    pBasicData->TextEditorPath[1] = role.find_first_not_of(' ') == std::string::npos ? role : test_sys::StandIn(role);
   }
-  static void SystemEditor(const std::string& program) {
+  static void SystemEditor(const std::string& role) {
     pBasicData->TextEdIndex = 0;
-    setenv("VISUAL", program.c_str(), 1);
+    test_sys::SystemEditorPlays(role);
   }
 
   static void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+    std::ofstream(std::filesystem::u8path(name), std::ios::binary) << bytes;
   }
+  // The settings file of the test's folder as text (UTF-8, LF), whatever form the system wrote.
+  static std::string IniText() { return test_sys::AsUtf8Text(ReadFile("velmora_Win.ini")); }
   static std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(name), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -92,16 +93,11 @@ class DialogueTest : public InFolder {
     console::ScriptedInput in(input);
     console::Capture cap;
     console::Flush();
-    std::fflush(stdout);
-    const int saved = dup(1);
-    const int file = open("started_output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(file, 1);
-    body();
-    console::Flush();
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(file);
-    close(saved);
+    {
+      test_sys::StdoutToFile startedOutput("started_output.txt");
+      body();
+      console::Flush();
+    }
     started = ReadFile("started_output.txt");
     return cap.Text();
   }

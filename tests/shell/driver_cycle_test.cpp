@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "driver_fixture.h"
+#include "support/test_sys.h"
 
 namespace {
 
@@ -204,8 +205,8 @@ TEST_F(DriverCycle, FailedLinkStopsEveryDriver) {
 TEST_F(DriverCycle, NarrowLinesWidenAsShiftJisInAnyLocale) {
   const char* lang = std::getenv("LANG");
   const std::string savedLang = lang ? lang : "";
-  setenv("LANG", "C", 1);
-  setenv("LC_ALL", "C", 1);
+  test_sys::SetEnv("LANG", "C");
+  test_sys::SetEnv("LC_ALL", "C");
   WriteFile("sj.txt",
             "PRG1    START         ; 挨拶\n"
             "        OUT     MSG,LEN\n"
@@ -214,9 +215,9 @@ TEST_F(DriverCycle, NarrowLinesWidenAsShiftJisInAnyLocale) {
             "LEN     DC      5\n"
             "        END\n");  // CP932 literals
   const std::string out = Drive("NaW", Assemble("sj.txt"));
-  unsetenv("LC_ALL");
-  if (lang) setenv("LANG", savedLang.c_str(), 1);
-  else unsetenv("LANG");
+  test_sys::UnsetEnv("LC_ALL");
+  if (lang) test_sys::SetEnv("LANG", savedLang);
+  else test_sys::UnsetEnv("LANG");
   EXPECT_TRUE(InOrder(out, {kSuccess, u8"こんにちは\n"}));
 }
 

@@ -38,9 +38,10 @@ TEST_F(FileNameInput, NameWithOrWithoutItsExtension) {
   }
 }
 
-// A name with blanks, quotes, backslashes and shell characters opens and is kept as typed.
+// A Japanese name with blanks and shell characters, in a folder, opens and is kept as typed.
 TEST_F(FileNameInput, NameIsOpenedAndStoredAsTyped) {
-  const std::string name = u8"my src\\a b;$(x) 'q' \"d\"　表.txt";
+  std::filesystem::create_directories("my src");
+  const std::string name = u8"my src/日本語 a;$(x) 'q' &　表.txt";
   WriteFile(name, "x");
   std::string found;
   EXPECT_EQ(Run(" " + name + " \n", [&] { found = InputSrcFilename(*pSessionData); }), "");

@@ -165,7 +165,7 @@ TEST_F(Menu, AssembleTheLastFileAgain) {
   EXPECT_TRUE(pMsgList->MsgList.empty());
 }
 
-// The dumps open in the system's editor ($VISUAL here) or in the one the settings name; touch
+// The dumps open in the system's editor or in the one the settings name; touch
 // shows which file it got.
 TEST_F(Menu, DumpsOpenInTheEditor) {
   struct Case {
@@ -183,12 +183,12 @@ TEST_F(Menu, DumpsOpenInTheEditor) {
     };
     SystemEditor("touch");
     opens(c.systemResult);
-    unsetenv("VISUAL");
+    SystemEditor("");
     ConfiguredEditor("touch");
     opens(c.configuredResult);
     // An editor setting without a path hands the file to the system's editor.
     ConfiguredEditor(" ");
-    setenv("VISUAL", "touch", 1);
+    test_sys::SystemEditorPlays("touch");
     opens(c.configuredResult);
   }
 }
@@ -235,19 +235,22 @@ TEST_F(Menu, FolderListing) {
   fs::create_directories(folder);
   WriteFile(folder + "/inside.txt", "");
   const std::string ask = "Input a folder name.  eg1:  src     eg2:  src/example\n";
-  EXPECT_EQ(Main("\n4\n " + folder + "\n"), kYourEnter + "\n" + kLongEnglish + ask);
+  // The listing comes from a started program or from the program itself, as the system has it.
+  auto lists = [&](const std::string& input, const std::string& before, const std::string& entry) {
+    const std::string out = Main(input);
+    EXPECT_EQ(out.substr(0, before.size()), before);
+    EXPECT_NE((started + out.substr(before.size())).find(entry), std::string::npos) << started << out;
+  };
+  lists("\n4\n " + folder + "\n", kYourEnter + "\n" + kLongEnglish + ask, "inside.txt");
   EXPECT_EQ(result, 4);
-  EXPECT_NE(started.find("inside.txt"), std::string::npos);
   EXPECT_FALSE(fs::exists("pwned"));
   // An empty answer lists the current folder; so does the end of the input, after its line.
-  EXPECT_EQ(Main("\n4\n\n"), kTheEnter + "\n" + kLongEnglish + ask);
-  EXPECT_NE(started.find("my dir"), std::string::npos);
-  EXPECT_EQ(Main("\n4\n"), kTheEnter + "\n" + kLongEnglish + ask + "No Input Error!\n");
+  lists("\n4\n\n", kTheEnter + "\n" + kLongEnglish + ask, "my dir");
+  lists("\n4\n", kTheEnter + "\n" + kLongEnglish + ask + "No Input Error!\n", "my dir");
   EXPECT_EQ(result, 4);
-  EXPECT_NE(started.find("my dir"), std::string::npos);
   Japanese();
-  EXPECT_EQ(Main("\n4\n\n"), kJapaneseEnter + "\n" + kLongJapanese +
-                                 u8"フォルダ名を入力してください。　例１： src  例２：　src/example\n");
+  lists("\n4\n\n", kJapaneseEnter + "\n" + kLongJapanese + u8"フォルダ名を入力してください。　例１： src  例２：　src/example\n",
+        "my dir");
 }
 
 TEST_F(Menu, LeavingWritesTheSettingsOnlyFromTheRecordMenu) {
@@ -257,7 +260,7 @@ TEST_F(Menu, LeavingWritesTheSettingsOnlyFromTheRecordMenu) {
   pSessionData->FightFunc = "AP";
   Main("\n123\n");
   EXPECT_EQ(result, kMenuLeave);
-  EXPECT_NE(ReadFile("velmora_Win.ini").find("FightFunc=AP\n"), std::string::npos);
+  EXPECT_NE(IniText().find("FightFunc=AP\n"), std::string::npos);
 }
 
 // The end of the input at the menu or its Enter prompt leaves without writing the settings; at

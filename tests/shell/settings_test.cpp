@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dialogue_fixture.h"
+#include "platform/system.h"
 #include "shell/ini_path_info.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Settings, NoFileGivesTheDefaultsAndLeavingCreatesIt) {
   EXPECT_EQ(pSessionData->FightFunc, "WP");
   EXPECT_EQ(pTimerSetting->MethodName, "QPC");
   EXPECT_EQ(pTimerSetting->MethodIndex, 0u);
-  const std::string src = cwd + "/src/pn3300.txt";
+  const std::string src = cwd + plat::kPathSep + "src" + plat::kPathSep + "pn3300.txt";
   EXPECT_EQ(pSessionData->LastAssembledSrcFilePath, src);
   EXPECT_EQ(pSessionData->LastAssembledSrcFilePathW, std::wstring(src.begin(), src.end()));
   EXPECT_EQ(pBasicData->SrcFileName, src);
@@ -45,7 +46,7 @@ TEST_F(Settings, NoFileGivesTheDefaultsAndLeavingCreatesIt) {
   EXPECT_EQ(pBasicData->TextEditorPath[1], "");
 
   EXPECT_EQ(Run("", [&] { EXPECT_EQ(WriteIniSettings(ini), 0); }), "");
-  EXPECT_EQ(ReadFile(ini),
+  EXPECT_EQ(IniText(),
             "[Mode]\nLang=ENU\nFightFunc=WP\nTimeFunction=QPC\nTimeFuncIntFlag=0\nSimpleTitleIndex=0\n"
             "BusyModeIndex=1\nSilentModeIndex=0\n[Assembler]\nLastAssembledSrcFilePath=" + src +
                 "\n[Editor]\nTextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=\n");
@@ -79,7 +80,7 @@ TEST_F(Settings, ValuesAreReadAndKeptAcrossARun) {
   EXPECT_EQ(pBasicData->TextEditorPath[1], "/usr/bin/ed");
   EXPECT_EQ(pBasicData->TextEditorPath[2], "my editor");
   EXPECT_EQ(pSessionData->TextEditorPath[2], "my editor");
-  EXPECT_EQ(ReadFile(ini), file);
+  EXPECT_EQ(IniText(), file);
 }
 
 // Values that are corrected on reading, and what the file gets back.
@@ -96,17 +97,17 @@ TEST_F(Settings, OddValuesAndWhatIsWrittenBack) {
   EXPECT_EQ(pBasicData->SimpleTitleIndex, 0);
   EXPECT_EQ(pBasicData->TextEdIndex, 0);
   EXPECT_EQ(pSessionData->TextEditorIndex, 7);
-  const std::string src = cwd + "/src/pn3300.txt";
+  const std::string src = cwd + plat::kPathSep + "src" + plat::kPathSep + "pn3300.txt";
   EXPECT_EQ(pSessionData->LastAssembledSrcFilePath, src);
   // An empty last path is written with the default it is read with; the silent mode as read.
-  EXPECT_EQ(ReadFile(ini),
+  EXPECT_EQ(IniText(),
             "[Mode]\nLang=ENU\nFightFunc=XYZ\nTimeFunction=QPC\nSimpleTitleIndex=0\nBusyModeIndex=0\n"
             "SilentModeIndex=3\nTimeFuncIntFlag=0\n[Assembler]\nLastAssembledSrcFilePath=" + src +
                 "\n[Editor]\nTextEditorIndex=7\nTextEditorPath1=\nTextEditorPath2=\n");
 
   pSessionData->LastAssembledSrcFilePath.clear();
   Run("", [&] { WriteIniSettings(ini); });
-  EXPECT_NE(ReadFile(ini).find("LastAssembledSrcFilePath=" + src + "\n"), std::string::npos);
+  EXPECT_NE(IniText().find("LastAssembledSrcFilePath=" + src + "\n"), std::string::npos);
 }
 
 TEST_F(Settings, LongValueIsCutTo255Bytes) {

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/codec.h"
-#include "platform/files.h"
 #include "support/test_sys.h"
 
 namespace {
@@ -26,12 +24,6 @@ std::string BaseName(std::string path) {
   const size_t dot = path.rfind('.');
   if (dot != std::string::npos && dot > 0) path = path.substr(0, dot);
   return path;
-}
-
-std::string AsText(const std::string& bytes) {
-  const std::string text = files::TextMode(bytes);
-  std::wstring unused;
-  return codec::Utf8ToUtf16(text, unused) ? text : codec::Cp932ToUtf8Lossy(text);
 }
 
 }  // namespace
@@ -47,7 +39,7 @@ int main() {
     for (const std::string& a : args) {
       std::ifstream in(std::filesystem::u8path(a), std::ios::binary);
       if (!in) status = 1;
-      test_sys::WriteStdout(AsText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+      test_sys::WriteStdout(test_sys::AsUtf8Text(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
     }
   } else if (role == "touch") {
     for (const std::string& a : args) std::ofstream(std::filesystem::u8path(a), std::ios::app);

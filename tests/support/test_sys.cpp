@@ -1,6 +1,15 @@
 #include "support/test_sys.h"
 
+#include "platform/codec.h"
+#include "platform/files.h"
+
 namespace test_sys {
+
+std::string AsUtf8Text(const std::string& bytes) {
+  const std::string text = files::TextMode(bytes);
+  std::wstring unused;
+  return codec::Utf8ToUtf16(text, unused) ? text : codec::Cp932ToUtf8Lossy(text);
+}
 
 std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& current,
                                             const std::vector<std::string>& changes) {

@@ -66,6 +66,10 @@ struct ChildRun {
 
 ChildRun RunChild(const ChildSpec& spec);
 
+// A text file the program wrote, as UTF-8 with LF whatever form the system gave it (UTF-8 with
+// LF, or CP932 with CR LF).
+std::string AsUtf8Text(const std::string& bytes);
+
 // The environment after applying changes to it (NAME=value entries).
 std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& current,
                                             const std::vector<std::string>& changes);

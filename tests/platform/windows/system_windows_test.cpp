@@ -66,7 +66,8 @@ TEST_F(Runner, NameLikeASwitchIsPassedAsAFullPath) {
 // files, and a planted notepad.exe must not run.
 TEST_F(InFolder, ProgramsAreNotLookedForInTheCurrentFolder) {
   Enter("planted");
-  fs::copy_file(fs::u8path(probe::SelfPath()), "planted_tool.exe", fs::copy_options::overwrite_existing);
+  fs::remove("planted_tool.exe");
+  fs::copy_file(fs::u8path(probe::SelfPath()), "planted_tool.exe");
   EXPECT_EQ(plat::RunProgram({"planted_tool.exe"}), -1);
   EXPECT_EQ(plat::RunProgram({"planted_tool"}), -1);
 }
@@ -80,7 +81,7 @@ TEST_F(InFolder, BatchFilesAreNotStarted) {
 
 TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
   Enter(u8"一覧");
-  fs::create_directories(u8"日本語フォルダ/中");
+  fs::create_directories(fs::u8path(u8"日本語フォルダ/中"));
   std::ofstream(fs::u8path(u8"日本語フォルダ/ファイル.txt"), std::ios::binary) << std::string(1234, 'x');
   console::Capture cap;
   EXPECT_EQ(plat::ListFolder("日本語フォルダ"), 0);
