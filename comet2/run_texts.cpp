@@ -184,9 +184,9 @@ constexpr RunTextRow kRunTexts[] = {
      SAME3("\n" "OS: マクロ命令( OUT )による出力 " "\n", "\n" "OS: Output by a Macro Instruction of OUT. " "\n")},
     {RunMsg::InPrompt, false,
      SAME3("\n" "OS: 文字を入力してください。 " "\n" "マクロ命令( IN )による入力要求。" "\n"
-           "Enter キイ を押す 又は CTRL + Z を押す と 入力終了。 " "\n",
+           "Enter キイ を押す 又は CTRL + " V0 " を押す と 入力終了。 " "\n",
            "\n" "OS: Input some letters from your keyboard. " "\n" "(Input Requirement by a Macro Instruction of IN) " "\n"
-           "Press Enter key or Ctrl + Z Keys " "at the end of your input. " "\n")},
+           "Press Enter key or Ctrl + " V0 " Keys " "at the end of your input. " "\n")},
     {RunMsg::InConvFail, false,
      SAME3("mbsrtowcs_s() has returned Error. MbChToWCsH(), ", "mbsrtowcs_s() has returned Error. MbChToWCsH(), ")},
     {RunMsg::OtherSvc, false,

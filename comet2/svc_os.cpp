@@ -39,7 +39,7 @@ int SvcOs(Tcomet2& m, int32_t number) {
 int SvcIn(Tcomet2& m, int32_t number) {
   if (number != 1) return 0;
   const int lang = LangOf(m);
-  PrintRunText(RunMsg::InPrompt, kMemberNW, lang, {});
+  PrintRunText(RunMsg::InPrompt, kMemberNW, lang, {console::kEndOfInputKey});
   // The input is never rewound: only an earlier end is forgotten.
   console::ClearInputError();
   std::string line;

@@ -62,6 +62,9 @@ class Stream {
 extern Stream<char> out;     // the narrow console
 extern Stream<wchar_t> wout; // the wide console
 
+// The letter of the key that, with Ctrl, ends typed input: D on POSIX terminals, Z on Windows.
+extern const char kEndOfInputKey[];
+
 // Reads one line; the LF and a CR before it are dropped. False at end of input with nothing read.
 bool ReadLineUtf8(std::string& line);
 bool ReadLine(std::string& cp932);

@@ -1,7 +1,14 @@
 // The console on a terminal, pipe or file: UTF-8 bytes both ways.
 #include <cstdio>
 
+#include "platform/console.h"
 #include "platform/console_io.h"
+
+namespace console {
+
+const char kEndOfInputKey[] = "D";
+
+}  // namespace console
 
 namespace console::io {
 

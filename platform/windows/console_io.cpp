@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/codec.h"
+#include "platform/console.h"
 #include "platform/console_io.h"
 #include "platform/windows/console_target.h"
 
@@ -40,6 +41,12 @@ const OutputTarget& SystemOutput() { return kSystem; }
 void SetOutputTarget(const OutputTarget* t) { target = t ? t : &kSystem; }
 
 }  // namespace console::win
+
+namespace console {
+
+const char kEndOfInputKey[] = "Z";
+
+}  // namespace console
 
 namespace console::io {
 namespace {

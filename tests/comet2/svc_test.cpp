@@ -2,6 +2,7 @@
 #include "comet2/svc_os.h"
 
 #include "machine_fixture.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(SvcTest, InStoresOneWordPerCharacterAndTheCount) {
   std::string prompt = In("ABC\nDEF\n");
   EXPECT_EQ(prompt,
             "\nOS: Input some letters from your keyboard. \n(Input Requirement by a Macro Instruction of IN) \n"
-            "Press Enter key or Ctrl + Z Keys at the end of your input. \n");
+            "Press Enter key or Ctrl + " + std::string(console::kEndOfInputKey) + " Keys at the end of your input. \n");
   EXPECT_EQ(M().Memory[99], 3);
   EXPECT_EQ(M().Memory[100], 0x41);
   EXPECT_EQ(M().Memory[102], 0x43);
@@ -38,7 +39,7 @@ TEST_F(SvcTest, InStoresOneWordPerCharacterAndTheCount) {
 
   M().LangIndex = 0;
   EXPECT_EQ(In("x\n"), u8"\nOS: 文字を入力してください。 \nマクロ命令( IN )による入力要求。\n"
-                       u8"Enter キイ を押す 又は CTRL + Z を押す と 入力終了。 \n");
+                       u8"Enter キイ を押す 又は CTRL + " + std::string(console::kEndOfInputKey) + u8" を押す と 入力終了。 \n");
 }
 
 TEST_F(SvcTest, EmptyLineStoresZeroAndEndOfInputMinusOne) {
