@@ -13,10 +13,12 @@ WINE_RUN := $(CURDIR)/tools/wine_run.sh
 
 .PHONY: run test deps test64 test32 testasan testwin64 testwin32 windows configwin64 configwin32 clean
 
+# The build is quiet: its output is shown only when it fails.
 run: deps
-	cmake -S . -B $(B64) >/dev/null
-	cmake --build $(B64) -j $(JOBS) --target velmora64
-	./$(B64)/velmora64
+	@cmake -S . -B $(B64) >/dev/null
+	@cmake --build $(B64) -j $(JOBS) --target velmora64 >$(B64)/run_build.log 2>&1 || \
+	  { cat $(B64)/run_build.log; exit 1; }
+	@./$(B64)/velmora64
 
 test: deps
 	$(MAKE) --no-print-directory test64 test32 testasan testwin64 testwin32

@@ -10,9 +10,8 @@
 
 namespace {
 
-// Bytes of one answer: a file name (its buffer holds 256 with room to spare), a folder name
-// (255 with its line end).
-constexpr size_t kFileNameBytes = 246;
+// Bytes of a folder name (255 with its line end). A file name is taken whole, whatever its
+// length: a cut name would be another file's, or none.
 constexpr size_t kFolderBytes = 254;
 
 const char* const kExtensions[] = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
@@ -21,7 +20,7 @@ const char* const kExtensions[] = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
 
 std::string InputSrcFilename(TSessionData& data) {
   std::string line;
-  dialogue::ReadAnswerSkippingBlankLines(line, kFileNameBytes);
+  dialogue::ReadAnswerSkippingBlankLines(line, std::string::npos);
   const std::string name = TrimZenSpaceA(line);
   for (const char* extension : kExtensions) {
     const std::string candidate = name + extension;

@@ -60,14 +60,14 @@ TEST_F(FileNameInput, NameNotFoundChangesNothing) {
   EXPECT_EQ(found, "");
 }
 
-// The input goes on where it stands: the next read gets the next line, and a line longer than
-// the name's 246 bytes leaves the rest as the next answer.
+// The input goes on where it stands: the next read gets the next line, and a long line is one
+// name, nothing of it left for the next answer.
 TEST_F(FileNameInput, InputIsNeverReadAgainFromItsStart) {
   WriteFile("a.txt", "x");
   WriteFile("b.txt", "x");
   const std::string longName = std::string(246, 'n');
   std::string first, second, third, rest;
-  Run("a\nb\n" + longName + "tail\n", [&] {
+  Run("a\nb\n" + longName + "tail\nnext\n", [&] {
     first = InputSrcFilename(*pSessionData);
     second = InputSrcFilename(*pSessionData);
     third = InputSrcFilename(*pSessionData);
@@ -76,7 +76,27 @@ TEST_F(FileNameInput, InputIsNeverReadAgainFromItsStart) {
   EXPECT_EQ(first, "a.txt");
   EXPECT_EQ(second, "b.txt");
   EXPECT_EQ(third, "");
-  EXPECT_EQ(rest, "tail");
+  EXPECT_EQ(rest, "next");
+}
+
+// A name is taken whole whatever its length: every length opens its own file.
+TEST_F(FileNameInput, LongNamesAreFoundWhole) {
+  for (size_t length = 240; length <= 255; ++length) {
+    const std::string name = std::string(length - 4, 'L') + ".txt";
+    WriteFile(name, "x");
+    if (!std::filesystem::exists(name)) continue;  // longer than this system's paths
+    std::string found;
+    const std::string shown = Run(name + "\n", [&] { found = InputSrcFilename(*pSessionData); });
+    EXPECT_EQ(shown, "") << length;
+    EXPECT_EQ(found, name) << length;
+    std::filesystem::remove(name);
+  }
+  // A shorter name's file is not taken for a longer typed name.
+  WriteFile(std::string(246, 'S'), "x");
+  std::string found = "x";
+  EXPECT_EQ(Run(std::string(248, 'S') + "\n", [&] { found = InputSrcFilename(*pSessionData); }),
+            "The file is not found there. *\n");
+  EXPECT_EQ(found, "");
 }
 
 TEST_F(FileNameInput, FolderName) {

@@ -263,6 +263,20 @@ TEST_F(Menu, LeavingWritesTheSettingsOnlyFromTheRecordMenu) {
   EXPECT_NE(IniText().find("FightFunc=AP\n"), std::string::npos);
 }
 
+// A settings file the user made read-only stays as it is, and the user is told; the program
+// still leaves normally.
+TEST_F(Menu, ReadOnlySettingsFileIsLeftAsItIs) {
+  const std::string mine = "[Mode]\nLang=ENU\nFightFunc=NA\n";
+  WriteFile("velmora_Win.ini", mine);
+  ASSERT_TRUE(test_sys::MakeReadOnly("velmora_Win.ini"));
+  const std::string out = Main("\n123\n");
+  EXPECT_EQ(result, kMenuLeave);
+  EXPECT_NE(out.find("The settings file could not be written: " + pIniPathInfo->IniPath + "\n"), std::string::npos)
+      << out;
+  EXPECT_EQ(ReadFile("velmora_Win.ini"), mine);
+  fs::permissions("velmora_Win.ini", fs::perms::owner_write, fs::perm_options::add);
+}
+
 // The end of the input at the menu or its Enter prompt leaves without writing the settings; at
 // the other prompts it is an empty answer.
 TEST_F(Menu, EndOfInput) {
