@@ -2,7 +2,8 @@
 # Checks what the build needs on a Debian machine. As root it installs what is missing;
 # otherwise it names the missing packages and fails. qemu-user is needed where the 32-bit
 # programs run under emulation: when I386_EMULATOR is set, or when this kernel refuses them.
-# mingw-w64 builds the Windows programs and wine runs their tests.
+# mingw-w64 builds the Windows programs and wine runs their tests; locales holds the source of
+# the Japanese locale that the Windows end-to-end cases run under once more.
 set -u
 missing=""
 need() { dpkg -s "$1" >/dev/null 2>&1 || missing="$missing $1"; }
@@ -31,6 +32,7 @@ need g++-mingw-w64-x86-64-posix
 need g++-mingw-w64-i686-posix
 need wine
 need wine64
+need locales
 install_missing
 if [ -n "${I386_EMULATOR:-}" ] || [ -n "$(sh "$(dirname "$0")/i386_mode.sh")" ]; then
   need qemu-user

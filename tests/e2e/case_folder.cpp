@@ -13,7 +13,7 @@ const char kExpectedPrefix[] = "expected_";
 
 bool IsControlFile(const std::string& name) {
   return name == "input.txt" || name == "expected.txt" || name == "absent.txt" || name == "env.txt" ||
-         name == "repo.txt" || name.rfind(kExpectedPrefix, 0) == 0;
+         name == "repo.txt" || name == "on_windows" || name.rfind(kExpectedPrefix, 0) == 0;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::vector<std::string> CaseNames(const fs::path& root) {
   std::vector<std::string> names;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
-    if (e.is_directory()) names.push_back(e.path().filename().string());
+    if (e.is_directory()) names.push_back(e.path().filename().u8string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -51,10 +51,10 @@ std::vector<std::string> CaseNames(const fs::path& root) {
 
 CaseFolder LoadCase(const fs::path& root, const std::string& name) {
   CaseFolder c;
-  c.dir = root / name;
+  c.dir = root / fs::u8path(name);
   c.name = name;
   for (const fs::directory_entry& e : fs::directory_iterator(c.dir)) {
-    const std::string file = e.path().filename().string();
+    const std::string file = e.path().filename().u8string();
     if (!IsControlFile(file)) c.toPlace.push_back(e.path());
     if (file.rfind(kExpectedPrefix, 0) == 0) c.expectedFiles.push_back(file.substr(sizeof kExpectedPrefix - 1));
   }

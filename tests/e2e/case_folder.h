@@ -6,6 +6,8 @@
 //   env.txt         NAME=value lines added to the program's environment
 //   repo.txt        files of the repository, one a line ("path" or "path place"), copied into the
 //                   folder at the same path or at the given place
+//   on_windows/     expected.txt and expected_<f> files that hold on Windows in place of the shared
+//                   ones, where the program legitimately differs there (see run_side.h)
 //   anything else   (files and folders) copied into the empty working folder before the run
 #pragma once
 #include <filesystem>

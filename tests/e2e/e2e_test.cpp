@@ -2,10 +2,15 @@
 // with the case's input on its standard input; its transcript and written files are compared
 // with the case's expected files after masking (masks.h).
 //
+// Where the program legitimately differs on a system (run_side.h), the case holds that system's
+// expected files in its own folder (on_windows/), and they are compared in place of the shared
+// ones of the same name.
+//
 // VELMORA_E2E_UPDATE=1 writes the masked results into the case folder instead of comparing:
-// expected.txt and every expected_<f> that already exists (create an empty one to start a new
-// file). Review what it wrote before keeping it. The results of a failed case are left in
-// e2e_actual/<case>/ of the folder that the test runs in.
+// expected.txt and every expected_<f> that already exists, each into the file it would have
+// been compared with (create an empty one to start a new file or a system's own one). Review
+// what it wrote before keeping it. The results of a failed case are left in e2e_actual/<case>/
+// of the folder that the test runs in.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +21,7 @@
 
 #include "case_folder.h"
 #include "masks.h"
+#include "run_side.h"
 #include "support/test_sys.h"
 #include "test_env.h"
 
@@ -23,14 +29,6 @@ namespace fs = std::filesystem;
 
 namespace e2e {
 namespace {
-
-// Stand-ins for the programs that the menu starts: each prints its name and its arguments, one
-// bracketed argument after the other, so that the transcript shows exactly what was started.
-const char kShowArgs[] =
-    "#!/bin/sh\n"
-    "printf '%s' \"${0##*/}\"\n"
-    "for a in \"$@\"; do printf ' [%s]' \"$a\"; done\n"
-    "printf '\\n'\n";
 
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
@@ -53,11 +51,11 @@ int TimeoutSeconds() {
   return test_env::Emulator().empty() ? 60 : 300;
 }
 
-// Changes to the program's environment: a locale that promises nothing, the stand-ins first on
-// PATH and as the system editor, and the case's own settings last (NAME= removes NAME).
-std::vector<std::string> ChildEnv(const fs::path& bin, const std::vector<std::string>& extra) {
-  std::vector<std::string> env = {"LANGUAGE=", "LC_*=", "EDITOR=", "PATH=" + bin.string() + ":" + Env("PATH"),
-                                  "LANG=C", "VISUAL=showargs"};
+// Changes to the program's environment: a locale that promises nothing, what this system needs
+// for the stand-ins, and the case's own settings last (NAME= removes NAME).
+std::vector<std::string> ChildEnv(const std::vector<std::string>& side, const std::vector<std::string>& extra) {
+  std::vector<std::string> env = {"LANGUAGE=", "LC_*=", "EDITOR=", "LANG=C"};
+  env.insert(env.end(), side.begin(), side.end());
   env.insert(env.end(), extra.begin(), extra.end());
   return env;
 }
@@ -99,10 +97,6 @@ class EndToEnd : public ::testing::TestWithParam<std::string> {
     ASSERT_FALSE(root_.empty());
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "work");
-    for (const char* name : {"ls", "showargs"}) {
-      WriteFile(root_ / "bin" / name, kShowArgs);
-      test_sys::MakeRunnable(root_ / "bin" / name);
-    }
   }
   void TearDown() override {
     std::error_code ec;
@@ -116,25 +110,30 @@ class EndToEnd : public ::testing::TestWithParam<std::string> {
       fs::copy(p, work / p.filename(), fs::copy_options::recursive);
     }
     for (const auto& [from, place] : c.repoFiles) {
-      fs::create_directories((work / place).parent_path());
-      fs::copy_file(SourceRoot() / from, work / place, fs::copy_options::overwrite_existing);
+      const fs::path to = work / fs::u8path(place);
+      fs::create_directories(to.parent_path());
+      fs::copy_file(SourceRoot() / fs::u8path(from), to, fs::copy_options::overwrite_existing);
     }
   }
 
-  // Compares (or, when updating, writes) one masked result.
+  // Compares (or, when updating, writes) one masked result: with this system's own expected
+  // file where the case has one, else with the shared one.
   void Check(const CaseFolder& c, const std::string& expectedName, const std::string& actual) {
-    const fs::path expectedPath = c.dir / expectedName;
+    std::string shown = expectedName;
+    const std::string own = OverrideFolder();
+    if (!own.empty() && fs::exists(c.dir / own / fs::u8path(expectedName))) shown = own + "/" + expectedName;
+    const fs::path expectedPath = c.dir / fs::u8path(shown);
     if (Updating()) {
       WriteFile(expectedPath, ForThisBuild(actual, false));
       return;
     }
     const std::string expected = ForThisBuild(ReadFile(expectedPath), true);
     if (expected == actual) return;
-    const fs::path keep = fs::current_path() / "e2e_actual" / c.name;
+    const fs::path keep = fs::current_path() / "e2e_actual" / fs::u8path(c.name);
     fs::create_directories(keep);
-    WriteFile(keep / expectedName, actual);
-    ADD_FAILURE() << c.name << "/" << expectedName << ": " << FirstDifference(expected, actual)
-                  << "  (the whole result: " << (keep / expectedName).string() << ")";
+    WriteFile(keep / fs::u8path(expectedName), actual);
+    ADD_FAILURE() << c.name << "/" << shown << ": " << FirstDifference(expected, actual)
+                  << "  (the whole result: " << (keep / fs::u8path(expectedName)).u8string() << ")";
   }
 
   fs::path root_;
@@ -142,18 +141,21 @@ class EndToEnd : public ::testing::TestWithParam<std::string> {
 
 TEST_P(EndToEnd, Case) {
   const CaseFolder c = LoadCase(CasesRoot(), GetParam());
+  std::string cannot;
+  if (!CanRunWith(c.env, cannot)) GTEST_SKIP() << c.name << " " << cannot;
   Place(c);
   const fs::path work = root_ / "work";
   const fs::path input = fs::exists(c.dir / "input.txt") ? c.dir / "input.txt" : root_ / "no_input.txt";
   if (!fs::exists(input)) WriteFile(input, "");
   const fs::path transcript = root_ / "transcript.txt";
 
+  const Launch launch = PrepareBin(root_ / "bin", ProgramPath());
   test_sys::ChildSpec spec;
-  spec.argv = test_env::ChildArgv(ProgramPath());
-  spec.env = ChildEnv(root_ / "bin", c.env);
-  spec.dir = work.string();
-  spec.inFile = input.string();
-  spec.outFile = transcript.string();
+  spec.argv = test_env::ChildArgv(launch.program);
+  spec.env = ChildEnv(launch.env, c.env);
+  spec.dir = work.u8string();
+  spec.inFile = input.u8string();
+  spec.outFile = transcript.u8string();
   spec.timeoutSeconds = TimeoutSeconds();
   const test_sys::ChildRun run = test_sys::RunChild(spec);
   const std::string raw = ReadFile(transcript);
@@ -162,16 +164,27 @@ TEST_P(EndToEnd, Case) {
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitCode, 0);
 
-  const std::string workDir = work.string();
+  const std::string workDir = work.u8string();
   Check(c, "expected.txt", Mask(raw, workDir));
   for (const std::string& f : c.expectedFiles) {
-    if (!fs::exists(work / f)) {
+    const fs::path written = work / fs::u8path(f);
+    if (!fs::exists(written)) {
       ADD_FAILURE() << c.name << ": the program did not write " << f;
       continue;
     }
-    Check(c, "expected_" + f, Mask(ReadFile(work / f), workDir));
+    // A file that the case placed and the program left as it was is in the case's form.
+    const std::string bytes = ReadFile(written);
+    const bool placedAsIs = fs::is_regular_file(c.dir / fs::u8path(f)) && ReadFile(c.dir / fs::u8path(f)) == bytes;
+    std::string text = bytes, why;
+    if (!placedAsIs && !WrittenText(bytes, text, why)) {
+      ADD_FAILURE() << c.name << ": " << f << " is not in the form of the files the program writes: " << why;
+      continue;
+    }
+    Check(c, "expected_" + f, Mask(text, workDir));
   }
-  for (const std::string& f : c.absent) EXPECT_FALSE(fs::exists(work / f)) << c.name << ": " << f << " was written";
+  for (const std::string& f : c.absent) {
+    EXPECT_FALSE(fs::exists(work / fs::u8path(f))) << c.name << ": " << f << " was written";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, ::testing::ValuesIn(CaseNames(CasesRoot())),
@@ -191,6 +204,8 @@ TEST(Masks, HideTimesDatesAndTheWorkingFolder) {
       u8"1 micro second or less 実行時間\n"
       u8"作成日時：2024年3月7日 12時5分9秒\n"
       "x Thu Mar  7 09:05:01 2024\n"
+      "2024/03/07  12:05    <DIR>          .\n"
+      "2024/03/07  09:41             2,701 pn100.txt\n"
       "/tmp/w/src/pn100.txt and /tmp/w\n"
       "no line end 7 msec";
   const std::string out =
@@ -200,11 +215,15 @@ TEST(Masks, HideTimesDatesAndTheWorkingFolder) {
       u8"<time>実行時間\n"
       u8"作成日時：<date>\n"
       "x <date>\n"
+      "<date>    <DIR>          .\n"
+      "<date>             2,701 pn100.txt\n"
       "<workdir>/src/pn100.txt and <workdir>\n"
       "no line end <time>";
   EXPECT_EQ(Mask(in, "/tmp/w"), out);
   // Numbers that are no time figures stay.
-  const std::string kept = "GR1 = 1000 and #0010 (1, x) msec =( 5 seconds Mon Jan 2024\n";
+  const std::string kept =
+      "GR1 = 1000 and #0010 (1, x) msec =( 5 seconds Mon Jan 2024\n"
+      " 2024/03/07  12:05 is no listing line, nor is 2024/03/07 12:05\n";
   EXPECT_EQ(Mask(kept, "/tmp/w"), kept);
 }
 

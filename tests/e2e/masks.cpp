@@ -136,8 +136,14 @@ std::string MaskDates(const std::string& line) {
   return out;
 }
 
+// The date and time that start a line of the Windows folder listing ("2024/03/07  12:05").
+std::string MaskListingDate(const std::string& line) {
+  const char kStamp[] = "####/##/##  ##:##";
+  return Fits(line, 0, kStamp) ? "<date>" + line.substr(sizeof kStamp - 1) : line;
+}
+
 std::string MaskLine(const std::string& line, const std::string& workDir) {
-  return MaskDates(MaskRunTimes(MaskPhaseFigures(ReplaceAll(line, workDir, "<workdir>"))));
+  return MaskListingDate(MaskDates(MaskRunTimes(MaskPhaseFigures(ReplaceAll(line, workDir, "<workdir>")))));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What differs from one run of the program to the next and is therefore hidden before a
-// transcript or a written file is compared: time figures, creation dates, and the path of the
-// temporary folder that the run took place in.
+// transcript or a written file is compared: time figures, creation dates, the dates of the
+// Windows folder listing, and the path of the temporary folder that the run took place in.
 #pragma once
 #include <string>
 

@@ -1,0 +1,45 @@
+// On POSIX systems the program starts the editor and the folder listing by name through PATH:
+// shell-script stand-ins in bin/, first on PATH, print what was started. The files it writes
+// are UTF-8 with LF, like the expected files.
+#include "e2e/run_side.h"
+
+#include <cstdlib>
+
+#include "e2e/case_folder.h"
+#include "support/test_sys.h"
+
+namespace e2e {
+namespace {
+
+// Prints its name and its arguments, one bracketed argument after the other.
+const char kShowArgs[] =
+    "#!/bin/sh\n"
+    "printf '%s' \"${0##*/}\"\n"
+    "for a in \"$@\"; do printf ' [%s]' \"$a\"; done\n"
+    "printf '\\n'\n";
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v == nullptr ? std::string() : std::string(v);
+}
+
+}  // namespace
+
+Launch PrepareBin(const std::filesystem::path& bin, const std::string& program) {
+  for (const char* name : {"ls", "showargs"}) {
+    WriteFile(bin / name, kShowArgs);
+    test_sys::MakeRunnable(bin / name);
+  }
+  return {program, {"PATH=" + bin.string() + ":" + Env("PATH"), "VISUAL=showargs"}};
+}
+
+bool CanRunWith(const std::vector<std::string>&, std::string&) { return true; }
+
+bool WrittenText(const std::string& bytes, std::string& text, std::string&) {
+  text = bytes;
+  return true;
+}
+
+std::string OverrideFolder() { return std::string(); }
+
+}  // namespace e2e

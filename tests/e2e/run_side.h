@@ -1,0 +1,32 @@
+// What a run of the program needs from the system it runs on: the programs it may start, how
+// it is started, the form of the files it writes, and where a case keeps the expected files
+// that differ on this system. One side per system (posix/, windows/), chosen by the build.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Launch {
+  std::string program;           // the program to start (UTF-8 path)
+  std::vector<std::string> env;  // changes to its environment (test_sys::ChildSpec::env)
+};
+
+// Fills bin, an empty folder of the run, with the stand-ins for the programs that the menu
+// starts, and answers how to start program so that it finds them there.
+Launch PrepareBin(const std::filesystem::path& bin, const std::string& program);
+
+// Whether a case that changes the environment by env runs here as it asks; false, with the
+// reason, where this system cannot give the program what it asks for.
+bool CanRunWith(const std::vector<std::string>& env, std::string& why);
+
+// The text (UTF-8, LF) of a file that the program wrote; false, with the reason, when its bytes
+// are not in the form that the program writes files in on this system.
+bool WrittenText(const std::string& bytes, std::string& text, std::string& why);
+
+// The folder inside a case that holds this system's own expected files, where they differ
+// from the shared ones; empty where the shared ones hold.
+std::string OverrideFolder();
+
+}  // namespace e2e

@@ -1,0 +1,29 @@
+#include "written_text.h"
+
+#include "platform/codec.h"
+
+namespace e2e {
+
+bool FromCp932CrLf(const std::string& bytes, std::string& text, std::string& why) {
+  std::string lf;
+  lf.reserve(bytes.size());
+  int line = 1;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    const bool crlf = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+    if ((c == '\r' && !crlf) || (c == '\n' && (i == 0 || bytes[i - 1] != '\r'))) {
+      why = "line " + std::to_string(line) + " does not end in CR LF";
+      return false;
+    }
+    if (c == '\n') ++line;
+    if (c != '\r') lf.push_back(c);
+  }
+  std::wstring wide;
+  if (!codec::Cp932ToUtf16(lf, wide) || !codec::Utf16ToUtf8(wide, text)) {
+    why = "not CP932 text";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace e2e
