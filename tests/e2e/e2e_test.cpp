@@ -60,13 +60,15 @@ std::vector<std::string> ChildEnv(const std::vector<std::string>& side, const st
   return env;
 }
 
-// The expected texts are those of the 64-bit program; the 32-bit one names its build "Win32" in
-// its banner.
+// The expected texts are those of the 64-bit Linux program; the 32-bit one names its build
+// "Win32" in its banner, and a system may say a word of its own (ThisSystemsWords).
 const char kTag64[] = "x64  R_";
 const char kTag32[] = "Win32  R_";
-std::string ForThisBuild(const std::string& text, bool toThisBuild) {
-  if (sizeof(void*) == 8) return text;
-  return toThisBuild ? ReplaceAll(text, kTag64, kTag32) : ReplaceAll(text, kTag32, kTag64);
+std::string ForThisBuild(std::string text, bool toThisBuild) {
+  std::vector<std::pair<std::string, std::string>> words = ThisSystemsWords();
+  if (sizeof(void*) != 8) words.emplace_back(kTag64, kTag32);
+  for (const auto& [shared, own] : words) text = toThisBuild ? ReplaceAll(text, shared, own) : ReplaceAll(text, own, shared);
+  return text;
 }
 
 // Where two texts part: the line number and both lines, with the lines before it.

@@ -4,6 +4,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -24,6 +25,11 @@ bool CanRunWith(const std::vector<std::string>& env, std::string& why);
 // The text (UTF-8, LF) of a file that the program wrote; false, with the reason, when its bytes
 // are not in the form that the program writes files in on this system.
 bool WrittenText(const std::string& bytes, std::string& text, std::string& why);
+
+// Words that the program of this system says in place of the Linux program's, in the expected
+// texts that every system shares (the key that ends typed input at an IN prompt): pairs of
+// the shared word and this system's.
+std::vector<std::pair<std::string, std::string>> ThisSystemsWords();
 
 // The folder inside a case that holds this system's own expected files, where they differ
 // from the shared ones; empty where the shared ones hold.

@@ -40,6 +40,8 @@ bool WrittenText(const std::string& bytes, std::string& text, std::string&) {
   return true;
 }
 
+std::vector<std::pair<std::string, std::string>> ThisSystemsWords() { return {}; }
+
 std::string OverrideFolder() { return std::string(); }
 
 }  // namespace e2e

@@ -47,6 +47,11 @@ bool WrittenText(const std::string& bytes, std::string& text, std::string& why) 
   return FromCp932CrLf(bytes, text, why);
 }
 
+// The Windows console ends typed input with Ctrl + Z.
+std::vector<std::pair<std::string, std::string>> ThisSystemsWords() {
+  return {{"Ctrl + D Keys", "Ctrl + Z Keys"}, {u8"CTRL + D を押す", u8"CTRL + Z を押す"}};
+}
+
 std::string OverrideFolder() { return "on_windows"; }
 
 }  // namespace e2e
