@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "common/text_utils.h"
 #include "data/literal_values.h"
+#include "data/num_const.h"
 #include "encode/in_out_check.h"
 #include "encode/in_out_expand.h"
 #include "encode/macros.h"
@@ -163,6 +164,9 @@ class AdrConstN {
     const char c1 = x_.size() > 1 ? x_[1] : '\0';
     if (c1 == '#') return SetWord(SetLiteWordMryInN(cs_, i_, HexWord(x_.substr(2))));
     if (lex::IsDigit09(c1) || IsSignedDigit(x_, 1)) {
+      // The literal check reads no further than the sign of a signed literal: its digits are
+      // checked here, as the record pipelines check them, and a bad one is not placed.
+      if (CkDecConstGACS(cs_, x_.substr(1), i_, 0) < 0) return 1;
       SetLiteDecConstMryInN(cs_, i_, k_);
       return 0;
     }

@@ -15,7 +15,9 @@ int AdrCk3(TCorrectScode& cs, int p);
 // Operand k of line i of the current program: a label of the program (searched first) or a
 // program name gives its address; "#hhhh" and decimal constants their low 16 bits ("#" sign
 // extended); a literal is put into the literal pool after the code and the DC/DS pool, one entry
-// per use, and gives its address. 0 when the second word is set, 1 when the operand was refused.
+// per use, and gives its address; a decimal literal with a character other than a digit (after
+// its sign) is reported as the record pipelines report it ("Constant Nr=1") and not placed.
+// 0 when the second word is set, 1 when the operand was refused.
 // The literal pool is never written past its end; its count goes on, so the size check reports
 // what the program asks for.
 int CkAdrConstN(TCorrectScode& cs, int i, int k);

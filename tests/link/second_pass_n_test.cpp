@@ -148,6 +148,21 @@ TEST_F(SecondPassNTest, HexadecimalLiteralsGoToThePool) {
   EXPECT_EQ(pCorrectScode->MacroWords[0], 0);
 }
 
+// A decimal literal holding a character other than a digit, with or without a sign, is refused
+// and takes no pool entry; a good one after it takes the first.
+TEST_F(SecondPassNTest, DecimalLiteralWithNonDigitIsNotPlaced) {
+  SetUpTables(stage_test::kEnglish);
+  pCorrectScode->second_word[1] = -7;
+  for (const char* oprnd : {"=-5X", "=+5X", "=5X", "=-5A5"}) EXPECT_EQ(Resolve(oprnd), 1) << oprnd;
+  EXPECT_EQ(ErrorSum(), 4);
+  EXPECT_EQ(pCorrectScode->second_word[1], -7);
+  EXPECT_EQ(pCorrectScode->LiteralIndex, 0);
+  EXPECT_EQ(pCorrectScode->max_rl_memory_l, 0);
+  EXPECT_EQ(Resolve("=-5"), 0);
+  EXPECT_EQ(pCorrectScode->second_word[1], 107);
+  EXPECT_EQ(pCorrectScode->LiteralPool[0], -5);
+}
+
 struct TextCase {
   const char* oprnd;
   int lang;
@@ -189,6 +204,9 @@ TEST_F(SecondPassNTest, AddressOperandMessagesInBothLanguages) {
       {"=X", stage_test::kJapanese,
        u8"エラー： 2 行目： = と その直後の文字 の組み合わせ  \"=X\"  は、リテラルにもラベルにも読み取れない。\n"},
       {"=X", stage_test::kEnglish, "Error : line 2: The = and the following letters cannot be read as a literal. \n"},
+      {"=-5X", stage_test::kJapanese, u8"エラー： 2 行目： 1 番目の定数： : \"5X\" : 10進定数の中に数字以外の文字がある。\n"},
+      {"=+5X", stage_test::kEnglish,
+       "Error : line 2:  Constant Nr=1:  \"5X\" : There is non-numerical letter in the decimal constant. \n"},
       {"Ab", stage_test::kEnglish,
        " \"Ab\" : Error : line 2: An address constant should be written in capital alphanumeric letters. \n"
        "There is a non alphanumeric letter in the address constant. \n\n"
