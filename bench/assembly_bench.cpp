@@ -30,7 +30,6 @@
 #include "shell/game.h"
 #include "shell/settings.h"
 #include "shell/stage_loops.h"
-#include "source/MoziCode/code_convert.h"
 #include "source/MoziCode/mozi_code.h"
 #include "source/readers.h"
 
@@ -87,16 +86,7 @@ int ReadWide(const std::string& file) {
                                         : OpenFileUTF8toVecW20TPO(*pSessionData, file);
 }
 int ReadNarrow(const std::string& file) { return OpenFileToVecA(*pSessionData, file.c_str()); }
-int ReadNarrowToWide(const std::string& file) {
-  if (OpenFileToVecA(*pSessionData, file.c_str()) < 0) return 1;
-  std::vector<SrcDataW>& wide = pBasicData->vecSrcW;
-  wide.clear();
-  for (const SrcDataA& line : pBasicData->vecSrcA) {
-    wide.emplace_back();
-    wide.back().SrcStr = AnsiToWstr(line.SrcStr);
-  }
-  return 0;
-}
+int ReadNarrowToWide(const std::string& file) { return OpenFileToVecAtoW(*pSessionData, file.c_str()) < 0 ? 1 : 0; }
 
 struct Pipeline {
   const char* name;

@@ -1,11 +1,9 @@
 // The main menu and a pipeline's reader, together for the drivers.
 #include "common/TimeVcl/time_vcl.h"
-#include "common/basic_data.h"
 #include "common/globals.h"
 #include "common/session_data.h"
 #include "common/text_utils.h"
 #include "shell/main_menu.h"
-#include "source/MoziCode/code_convert.h"
 #include "source/MoziCode/mozi_code.h"
 #include "source/readers.h"
 
@@ -35,14 +33,6 @@ int MenuOpenFileNaW() {
   if (result != kMenuAssemble) return result;
   SetTimeReadFileStart();
   SetUserLocale();
-  if (OpenFileToVecA(*pSessionData, name.c_str()) < 0) return kMenuReadFailed;
-  // The narrow lines are CP932 whatever the process locale says; a byte that is no CP932
-  // character becomes '?', so that no line is lost.
-  std::vector<SrcDataW>& wide = pBasicData->vecSrcW;
-  wide.clear();
-  for (const SrcDataA& line : pBasicData->vecSrcA) {
-    wide.emplace_back();
-    wide.back().SrcStr = AnsiToWstr(line.SrcStr);
-  }
-  return kMenuAssemble;
+  // Each narrow line becomes its wide record as it is read: no narrow record is kept beside them.
+  return OpenFileToVecAtoW(*pSessionData, name.c_str()) < 0 ? kMenuReadFailed : kMenuAssemble;
 }

@@ -60,16 +60,26 @@ bool LoadSourceBytes(const std::string& fileName, std::string& bytes) {
   }
 }
 
-std::vector<std::string_view> SplitLfLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t lf = text.find('\n', start);
-    if (lf == std::string_view::npos) lf = text.size();
-    lines.push_back(text.substr(start, lf - start));
-    start = lf + 1;
-  }
-  return lines;
+namespace {
+std::string_view UpToEofMark(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1A')); }
+}  // namespace
+
+TextLines::TextLines(std::string_view bytes) : text_(UpToEofMark(bytes)) {}
+
+size_t TextLines::Count() const {
+  if (text_.empty()) return 0;
+  size_t lfs = 0;
+  for (char c : text_) lfs += c == '\n';
+  return text_.back() == '\n' ? lfs : lfs + 1;
+}
+
+TextModeBytes::TextModeBytes(std::string_view bytes) : text_(UpToEofMark(bytes)) {}
+
+bool TextModeBytes::Next(unsigned char& c) {
+  if (at_ < text_.size() && text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;
+  if (at_ >= text_.size()) return false;
+  c = static_cast<unsigned char>(text_[at_++]);
+  return true;
 }
 
 // '%' (0x25) is neither a lead nor a second byte in CP932, so the scan is safe on narrow text.

@@ -16,9 +16,42 @@ namespace reading {
 // large to hold).
 bool LoadSourceBytes(const std::string& fileName, std::string& bytes);
 
-// Lines ended by LF, without their LF. A last line without LF counts; a final LF gives no
-// empty last line.
-std::vector<std::string_view> SplitLfLines(std::string_view text);
+// The lines of a file's bytes as a text-mode read delivers them, without a copy: the bytes end
+// at the first 0x1A, an LF ends a line, and a CR right before that LF goes with it (a lone CR
+// stays). A last line without LF counts; a final LF gives no empty last line.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view bytes);
+  size_t Count() const;
+  // Calls fn(i, line) for each line in order.
+  template <class Fn>
+  void ForEach(Fn fn) const {
+    size_t start = 0;
+    for (size_t i = 0; start < text_.size(); ++i) {
+      size_t lf = text_.find('\n', start);
+      if (lf == std::string_view::npos) lf = text_.size();
+      std::string_view line = text_.substr(start, lf - start);
+      if (lf < text_.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+      fn(i, line);
+      start = lf + 1;
+    }
+  }
+
+ private:
+  std::string_view text_;
+};
+
+// The bytes of a text-mode read one by one, without a copy (as TextLines reads them).
+class TextModeBytes {
+ public:
+  explicit TextModeBytes(std::string_view bytes);
+  // The next byte into c; false at the end.
+  bool Next(unsigned char& c);
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
 
 // The messages of reading, each in both languages; %1 to %9 stand for the arguments.
 enum class Msg {

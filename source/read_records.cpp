@@ -1,5 +1,5 @@
-// The three readers into line records: narrow (vecSrcA), wide from Shift-JIS or UTF-8, and wide
-// from UTF-16 (vecSrcW).
+// The readers into line records: narrow (vecSrcA), narrow widened (vecSrcW of FightNaW), wide
+// from Shift-JIS or UTF-8, and wide from UTF-16 (vecSrcW).
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -11,7 +11,6 @@
 #include "common/msg_list.h"
 #include "common/session_data.h"
 #include "common/text_utils.h"
-#include "platform/files.h"
 #include "source/MoziCode/code_convert.h"
 #include "source/MoziCode/mozi_code.h"
 #include "source/read_lines.h"
@@ -19,24 +18,21 @@
 
 namespace {
 
-// Replaces the store with one record per raw line, in order; of each record only SrcStr is set.
-// A line whose buffer cannot be allocated is reported, counted and skipped.
-template <class Line, class Raw, class Decode>
-void StoreLines(TSessionData& data, std::vector<Line>& store, const std::vector<Raw>& raw, Decode decode) {
+// Replaces the store with one record per line, in order, each built in place from its decoded
+// text; of each record only SrcStr is set. A line whose text cannot be allocated is reported,
+// counted and skipped.
+template <class Line, class Lines, class Decode>
+void StoreLines(TSessionData& data, std::vector<Line>& store, const Lines& lines, Decode decode) {
   store.clear();
-  // Room for every line at once: the records are large, and growing the store step by step
-  // moves all of them again each time. Without the room it grows as it goes.
+  // Room for every line at once, so that no record moves while the file is read. Without the
+  // room the store grows as it goes.
   try {
-    store.reserve(raw.size());
+    store.reserve(lines.Count());
   } catch (const std::bad_alloc&) {
   }
-  for (size_t i = 0; i < raw.size(); ++i) {
-    reading::BuildLine<typename Line::Char>(data, [&] {
-      typename Line::Text text = decode(i, raw[i]);
-      store.emplace_back();
-      store.back().SrcStr = std::move(text);
-    });
-  }
+  lines.ForEach([&](size_t i, const auto& line) {
+    reading::BuildLine<typename Line::Char>(data, [&] { store.emplace_back(decode(i, line)); });
+  });
 }
 
 // The report of the wide readers for a file that does not open, printed and collected.
@@ -49,6 +45,48 @@ int ReportNotOpenBinary(TSessionData& data, const std::string& fileName, int res
   CollectMsgW(kKindError, 0, japanese ? 0 : 1, token, {line1, line2});
   return result;
 }
+
+// A file for the narrow reader, detected, announced and loaded: the bytes its lines are read from
+// and how a line becomes CP932.
+struct NarrowFile {
+  std::string bytes;
+  std::string_view body;
+  bool keepBytes = true;  // Shift-JIS stays as it is; anything else is read as UTF-8
+
+  std::string Line(std::string_view line) const {
+    return keepBytes ? std::string(line) : Utf8ToAnsiStr(std::string(line));
+  }
+};
+
+// False, after the report, when the file does not open.
+bool OpenNarrowFile(TSessionData& data, const char* fileName, NarrowFile& file) {
+  SetUserLocale();
+  const std::string name = fileName ? fileName : "";
+  const std::string mark = DetectAndAnnounce(data, name);
+  if (!reading::LoadSourceBytes(name, file.bytes)) {
+    console::out << console::endl;
+    reading::PrintLine<char>(reading::Msg::NotOpen, data.IsJapanese(), {name});
+    return false;
+  }
+  file.body = file.bytes;
+  // A UTF-8 mark is dropped and the file read as UTF-8 without one; UTF-16 does not decode as
+  // UTF-8 from its first byte on, so no line of it is read.
+  if (mark == "EFBBBF") file.body.remove_prefix(std::min<size_t>(3, file.body.size()));
+  else if (!mark.empty()) file.body = std::string_view();
+  file.keepBytes = pCharCodeInfo->CodePage == 932;
+  return true;
+}
+
+// The lines of a UTF-8 file with its mark: a file of nothing but the mark is one empty line.
+struct MarkedLines {
+  const reading::TextLines& lines;
+  size_t Count() const { return std::max<size_t>(1, lines.Count()); }
+  template <class Fn>
+  void ForEach(Fn fn) const {
+    if (lines.Count() == 0) fn(0, std::string_view());
+    else lines.ForEach(fn);
+  }
+};
 
 // Units [first, end) of a UTF-16 file.
 struct UnitRange {
@@ -65,46 +103,66 @@ wchar_t UnitAt(std::string_view bytes, size_t k, bool bigEndian) {
 
 // Lines of a UTF-16 file: after the mark (unit 0), up to the first unit 0xFFFF; only CR LF ends
 // a line, and the text after the last CR LF is always one more line.
-std::vector<UnitRange> SplitUtf16Lines(std::string_view bytes, bool bigEndian) {
-  const size_t count = (bytes.size() + 1) / 2;
-  const size_t first = std::min<size_t>(1, count);
-  size_t end = first;
-  while (end < count && UnitAt(bytes, end, bigEndian) != wchar_t(0xFFFF)) ++end;
-  std::vector<UnitRange> lines;
-  size_t start = first;
-  for (size_t k = first; k + 1 < end; ++k) {
-    if (UnitAt(bytes, k, bigEndian) == L'\r' && UnitAt(bytes, k + 1, bigEndian) == L'\n') {
-      lines.push_back({start, k});
-      start = k + 2;
-      ++k;
+class Utf16Lines {
+ public:
+  Utf16Lines(std::string_view bytes, bool bigEndian) : bytes_(bytes), bigEndian_(bigEndian) {
+    const size_t count = (bytes.size() + 1) / 2;
+    first_ = std::min<size_t>(1, count);
+    end_ = first_;
+    while (end_ < count && Unit(end_) != wchar_t(0xFFFF)) ++end_;
+  }
+  size_t Count() const {
+    size_t n = 1;
+    ForEachEnd([&](size_t, size_t) { ++n; });
+    return n;
+  }
+  template <class Fn>
+  void ForEach(Fn fn) const {
+    size_t i = 0, start = first_;
+    ForEachEnd([&](size_t end, size_t next) {
+      fn(i++, UnitRange{start, end});
+      start = next;
+    });
+    fn(i, UnitRange{start, end_});
+  }
+  wchar_t Unit(size_t k) const { return UnitAt(bytes_, k, bigEndian_); }
+
+ private:
+  // Calls fn(end, next) for each line end: the line's last unit ends before `end`, the next line
+  // starts at `next`.
+  template <class Fn>
+  void ForEachEnd(Fn fn) const {
+    for (size_t k = first_; k + 1 < end_; ++k) {
+      if (Unit(k) == L'\r' && Unit(k + 1) == L'\n') {
+        fn(k, k + 2);
+        ++k;
+      }
     }
   }
-  lines.push_back({start, end});
-  return lines;
-}
+
+  std::string_view bytes_;
+  bool bigEndian_;
+  size_t first_ = 0;
+  size_t end_ = 0;
+};
 
 }  // namespace
 
 int OpenFileToVecA(TSessionData& data, const char* fileName) {
-  SetUserLocale();
-  const std::string name = fileName ? fileName : "";
-  const std::string mark = DetectAndAnnounce(data, name);
-  std::string bytes;
-  if (!reading::LoadSourceBytes(name, bytes)) {
-    console::out << console::endl;
-    reading::PrintLine<char>(reading::Msg::NotOpen, data.IsJapanese(), {name});
-    return -1;
-  }
-  const std::string text = files::TextMode(bytes);
-  std::string_view body(text);
-  // A UTF-8 mark is dropped and the file read as UTF-8 without one; UTF-16 does not decode as
-  // UTF-8 from its first byte on, so no line of it is read.
-  if (mark == "EFBBBF") body.remove_prefix(std::min<size_t>(3, body.size()));
-  else if (!mark.empty()) body = std::string_view();
-  const bool keepBytes = pCharCodeInfo->CodePage == 932;
-  StoreLines(data, pBasicData->vecSrcA, reading::SplitLfLines(body), [&](size_t, std::string_view line) {
-    return keepBytes ? std::string(line) : Utf8ToAnsiStr(std::string(line));
-  });
+  NarrowFile file;
+  if (!OpenNarrowFile(data, fileName, file)) return -1;
+  StoreLines(data, pBasicData->vecSrcA, reading::TextLines(file.body),
+             [&](size_t, std::string_view line) { return file.Line(line); });
+  return 0;
+}
+
+int OpenFileToVecAtoW(TSessionData& data, const char* fileName) {
+  NarrowFile file;
+  if (!OpenNarrowFile(data, fileName, file)) return -1;
+  // The narrow line is CP932 whatever the process locale says; a byte that is no CP932
+  // character becomes '?', so that no line is lost.
+  StoreLines(data, pBasicData->vecSrcW, reading::TextLines(file.body),
+             [&](size_t, std::string_view line) { return AnsiToWstr(file.Line(line)); });
   return 0;
 }
 
@@ -112,19 +170,16 @@ int OpenFileUTF8toVecW20TPO(TSessionData& data, std::string fileName) {
   SetUserLocale();
   std::string bytes;
   if (!reading::LoadSourceBytes(fileName, bytes)) return ReportNotOpenBinary(data, fileName, -3);
-  const std::string text = files::TextMode(bytes);
-  std::vector<std::string_view> raw = reading::SplitLfLines(text);
-  // The first line of a file with a mark loses the mark's three bytes and is UTF-8; a file of
-  // only the mark is one empty line.
+  const reading::TextLines lines(bytes);
+  // The first line of a file with a mark loses the mark's three bytes and is UTF-8.
   const bool marked = !pCharCodeInfo->BomText.empty();
-  if (marked) {
-    if (raw.empty()) raw.emplace_back();
-    raw[0].remove_prefix(std::min<size_t>(3, raw[0].size()));
-  }
   const bool utf8 = pCharCodeInfo->CodePage == 65001;
-  StoreLines(data, pBasicData->vecSrcW, raw, [&](size_t i, std::string_view line) {
-    return (utf8 || (marked && i == 0)) ? Utf8ToWstr(std::string(line)) : AnsiToWstr(std::string(line));
-  });
+  auto decode = [&](size_t i, std::string_view line) {
+    if (marked && i == 0) return Utf8ToWstr(std::string(line.substr(std::min<size_t>(3, line.size()))));
+    return utf8 ? Utf8ToWstr(std::string(line)) : AnsiToWstr(std::string(line));
+  };
+  if (marked) StoreLines(data, pBasicData->vecSrcW, MarkedLines{lines}, decode);
+  else StoreLines(data, pBasicData->vecSrcW, lines, decode);
   return 0;
 }
 
@@ -132,11 +187,11 @@ int OpenFileUTF16toVecW20TPO(TSessionData& data, std::string fileName) {
   SetUserLocale();
   std::string bytes;
   if (!reading::LoadSourceBytes(fileName, bytes)) return ReportNotOpenBinary(data, fileName, -4);
-  const bool bigEndian = pCharCodeInfo->CodePage == 1201;
-  StoreLines(data, pBasicData->vecSrcW, SplitUtf16Lines(bytes, bigEndian), [&](size_t, const UnitRange& range) {
+  const Utf16Lines lines(bytes, pCharCodeInfo->CodePage == 1201);
+  StoreLines(data, pBasicData->vecSrcW, lines, [&](size_t, const UnitRange& range) {
     std::wstring line;
     line.reserve(range.end - range.first);
-    for (size_t k = range.first; k < range.end; ++k) line.push_back(UnitAt(bytes, k, bigEndian));
+    for (size_t k = range.first; k < range.end; ++k) line.push_back(lines.Unit(k));
     return line;
   });
   return 0;

@@ -1,10 +1,12 @@
-// The four source readers, one per text model. Each fills its pipeline's line store with the
-// lines of one file (narrow text CP932, wide text UTF-16 units) and returns 0, or its failure
-// code when the file does not open.
+// The four source readers, one per text model, and the narrow reader of FightNaW that widens
+// what it reads. Each fills its pipeline's line store with the lines of one file (narrow text
+// CP932, wide text UTF-16 units) and returns 0, or its failure code when the file does not open.
+// The record readers make room for every line first and build each record in place.
 //
 //   reader                     store                         decoding
 //   OpenFileChH_TPO            SrcTextChH rows (char-array)  bytes as they stand
 //   OpenFileToVecA             vecSrcA                       Shift-JIS kept, UTF-8 to CP932
+//   OpenFileToVecAtoW          vecSrcW                       as OpenFileToVecA, then to UTF-16
 //   OpenFileUTF8toVecW20TPO    vecSrcW                       Shift-JIS or UTF-8 to UTF-16
 //   OpenFileUTF16toVecW20TPO   vecSrcW                       UTF-16 units as they stand
 //
@@ -19,6 +21,10 @@ class TSessionData;
 int OpenFileChH_TPO(TSessionData& data, const char* fileName);
 // Detects and announces the encoding itself; 0, or -1 when the file does not open.
 int OpenFileToVecA(TSessionData& data, const char* fileName);
+// FightNaW: reads, announces and reports as OpenFileToVecA, and builds each line's wide record
+// straight from its CP932 text (a byte that is no CP932 character becomes '?'); vecSrcA is not
+// touched. 0, or -1 when the file does not open.
+int OpenFileToVecAtoW(TSessionData& data, const char* fileName);
 // After DetMoziCodeOfSrc, for a file whose code page is neither 1200 nor 1201; 0 or -3.
 int OpenFileUTF8toVecW20TPO(TSessionData& data, std::string fileName);
 // After DetMoziCodeOfSrc, for code page 1200 or 1201; 0 or -4.

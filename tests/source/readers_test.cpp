@@ -10,6 +10,7 @@
 #include "common/session_data.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "source/MoziCode/code_convert.h"
 #include "source/MoziCode/mozi_code.h"
 #include "source/read_lines.h"
 #include "source/readers.h"
@@ -107,6 +108,87 @@ TEST_F(Readers, NarrowReaderKeepsShiftJisAndConvertsUtf8) {
     EXPECT_EQ(LinesA(), c.lines);
   }
   EXPECT_EQ(pSessionData->ErrorKazu, 0);
+}
+
+// The narrow reader of FightNaW reads and reports as the narrow one and builds the wide records
+// itself; no narrow record is kept.
+TEST_F(Readers, NarrowToWideReaderWidensWhatTheNarrowReaderReads) {
+  const std::string files[] = {"LD GR1,A\r\n\x82\xA0\x81\x40X\r\n", "\xEF\xBB\xBF" "A\xE3\x81\x82\nB", "\x82\n\x82\xA0"};
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(bytes);
+    Write("rd_naw.txt", bytes);
+    capture.Clear();
+    EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_naw.txt"), 0);
+    const std::string narrowText = capture.Text();
+    std::vector<std::wstring> widened;
+    for (const std::string& line : LinesA()) widened.push_back(AnsiToWstr(line));
+    ClearVecDataA(*pBasicData);
+    capture.Clear();
+    EXPECT_EQ(OpenFileToVecAtoW(*pSessionData, "rd_naw.txt"), 0);
+    EXPECT_EQ(capture.Text(), narrowText);
+    EXPECT_EQ(LinesW(), widened);
+    EXPECT_TRUE(pBasicData->vecSrcA.empty());
+  }
+  EXPECT_EQ(LinesW()[0], std::wstring(L"?"));  // a lone lead byte
+  capture.Clear();
+  EXPECT_EQ(OpenFileToVecAtoW(*pSessionData, "rd_none.txt"), -1);
+  EXPECT_NE(capture.Text().find(u8"The file rd_none.txt does not open. Misspellings?"), std::string::npos);
+}
+
+// Room for every line is made once: the records are built where they stay.
+TEST_F(Readers, RecordReadersMakeRoomForEveryLineOnce) {
+  std::string text, text16;
+  for (int i = 0; i < 1000; ++i) text += " NOP ;" + std::to_string(i) + "\r\n";
+  Write("rd_room.txt", text);
+  Write("rd_room16.txt", Utf16(std::u16string(1000, u'A') + u"\r\nB\r\nC", false));
+  auto release = [] {
+    std::vector<SrcDataA>().swap(pBasicData->vecSrcA);
+    std::vector<SrcDataW>().swap(pBasicData->vecSrcW);
+  };
+  release();
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_room.txt"), 0);
+  EXPECT_EQ(pBasicData->vecSrcA.size(), 1000u);
+  EXPECT_EQ(pBasicData->vecSrcA.capacity(), 1000u);
+  release();
+  EXPECT_EQ(OpenFileToVecAtoW(*pSessionData, "rd_room.txt"), 0);
+  EXPECT_EQ(pBasicData->vecSrcW.capacity(), 1000u);
+  release();
+  EXPECT_EQ(ReadWide("rd_room.txt"), 0);
+  EXPECT_EQ(pBasicData->vecSrcW.capacity(), 1000u);
+  release();
+  EXPECT_EQ(ReadWide("rd_room16.txt"), 0);
+  EXPECT_EQ(pBasicData->vecSrcW.size(), 3u);
+  EXPECT_EQ(pBasicData->vecSrcW.capacity(), 3u);
+  EXPECT_FALSE(pBasicData->vecSrcW[0].OprndChHP[0].Buf.IsMade());
+}
+
+// The readers cut the file's bytes into lines as a text-mode read would deliver them.
+TEST(TextLines, LinesAreThoseOfATextModeRead) {
+  const std::string cases[] = {"",       "A",        "A\n",      "A\r\n",     "\r\n",   "A\r\r\nB",   "A\rB\r",
+                               "A\r",    "\r\x1A\n", "A\n\x1A\nB", "\x1A",    "\n\n",     "A\r\n\r\n",  "\r\r\r\n\r"};
+  for (const std::string& raw : cases) {
+    SCOPED_TRACE(testing::PrintToString(raw));
+    std::vector<std::string> expected;
+    const std::string text = files::TextMode(raw);
+    for (size_t start = 0; start < text.size();) {
+      size_t lf = text.find('\n', start);
+      if (lf == std::string::npos) lf = text.size();
+      expected.push_back(text.substr(start, lf - start));
+      start = lf + 1;
+    }
+    const reading::TextLines lines(raw);
+    std::vector<std::string> got;
+    lines.ForEach([&](size_t i, std::string_view line) {
+      EXPECT_EQ(i, got.size());
+      got.emplace_back(line);
+    });
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(lines.Count(), expected.size());
+    std::string bytes;
+    reading::TextModeBytes each(raw);
+    for (unsigned char c = 0; each.Next(c);) bytes += static_cast<char>(c);
+    EXPECT_EQ(bytes, text);
+  }
 }
 
 TEST_F(Readers, NarrowReaderAnnouncesTheFile) {
