@@ -93,7 +93,7 @@ struct Pipeline {
   bool wide;
   int (*read)(const std::string& file);
   int (*programLoop)(TGame& game);
-  int (*link)(TGame& game);
+  int (*link)(TGameCore& game);
 };
 
 const Pipeline kPipelines[] = {
