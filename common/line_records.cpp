@@ -35,21 +35,20 @@ bool HeapText<CharT>::Allocate(size_t n) {
 // text); its failure is reported the same way, only later.
 template <class CharT>
 void HeapText<CharT>::Make() const {
-  deferred_ = false;
   CharT* p = new (std::nothrow) CharT[size_];
   if (p == nullptr) {
     size_ = 0;
     ReportNewFailed(std::basic_string<CharT>());
     return;
   }
-  if (size_ > 0) p[0] = CharT(0);
+  p[0] = CharT(0);
   data_.reset(p);
 }
 
 template <class CharT>
 void HeapText<CharT>::CopyFrom(const HeapText& other) {
   Free();
-  if (other.deferred_) Defer(other.size_);
+  if (other.IsDeferred()) Defer(other.size_);
   else if (other.data_ && Allocate(other.size_)) std::memcpy(data_.get(), other.data_.get(), other.size_ * sizeof(CharT));
 }
 

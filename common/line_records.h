@@ -24,6 +24,7 @@ inline constexpr int kHeapExtra = 25;        // heap buffers exceed their text b
 // A heap text buffer owned by a line record: null until allocated. A deferred buffer stands for
 // one of a given size that holds the empty text: Size() already gives that size, and the first
 // Get() makes it (a failure then is reported as the allocators report it, and leaves no buffer).
+// A buffer is deferred while it has a size and no storage.
 template <class CharT>
 class HeapText {
  public:
@@ -33,44 +34,40 @@ class HeapText {
     if (this != &other) CopyFrom(other);
     return *this;
   }
-  HeapText(HeapText&& other) noexcept
-      : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)), deferred_(std::exchange(other.deferred_, false)) {}
+  HeapText(HeapText&& other) noexcept : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)) {}
   HeapText& operator=(HeapText&& other) noexcept {
     data_ = std::move(other.data_);
     size_ = std::exchange(other.size_, 0);
-    deferred_ = std::exchange(other.deferred_, false);
     return *this;
   }
 
   CharT* Get() const {
-    if (deferred_) Make();
+    if (IsDeferred()) Make();
     return data_.get();
   }
   size_t Size() const { return size_; }
   // Whether a buffer is held, made or deferred.
-  bool Holds() const { return deferred_ || data_ != nullptr; }
+  bool Holds() const { return data_ != nullptr || size_ > 0; }
   bool IsMade() const { return data_ != nullptr; }
   // A new buffer of n characters holding the empty text; false (and no buffer) when the
   // allocation fails.
   bool Allocate(size_t n);
-  // A buffer of n characters holding the empty text, made when first reached.
+  // A buffer of n (> 0) characters holding the empty text, made when first reached.
   void Defer(size_t n) {
     Free();
     size_ = n;
-    deferred_ = true;
   }
   void Free() {
     data_.reset();
     size_ = 0;
-    deferred_ = false;
   }
 
  private:
+  bool IsDeferred() const { return data_ == nullptr && size_ > 0; }
   void Make() const;
   void CopyFrom(const HeapText& other);
   mutable std::unique_ptr<CharT[]> data_;
   mutable size_t size_ = 0;
-  mutable bool deferred_ = false;
 };
 
 // Rows fixed texts of Size characters each, made when a stage first reaches them. Until then, and
