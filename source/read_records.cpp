@@ -101,8 +101,9 @@ wchar_t UnitAt(std::string_view bytes, size_t k, bool bigEndian) {
   return static_cast<wchar_t>(bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0));
 }
 
-// Lines of a UTF-16 file: after the mark (unit 0), up to the first unit 0xFFFF; only CR LF ends
-// a line, and the text after the last CR LF is always one more line.
+// Lines of a UTF-16 file: after the mark (unit 0), up to the first unit 0xFFFF. LF ends a line,
+// and a CR right before it goes with it, as in every reader (a lone CR stays in the text); the
+// text after the last line end is always one more line.
 class Utf16Lines {
  public:
   Utf16Lines(std::string_view bytes, bool bigEndian) : bytes_(bytes), bigEndian_(bigEndian) {
@@ -132,11 +133,11 @@ class Utf16Lines {
   // starts at `next`.
   template <class Fn>
   void ForEachEnd(Fn fn) const {
-    for (size_t k = first_; k + 1 < end_; ++k) {
-      if (Unit(k) == L'\r' && Unit(k + 1) == L'\n') {
-        fn(k, k + 2);
-        ++k;
-      }
+    size_t start = first_;
+    for (size_t k = first_; k < end_; ++k) {
+      if (Unit(k) != L'\n') continue;
+      fn(k > start && Unit(k - 1) == L'\r' ? k - 1 : k, k + 1);
+      start = k + 1;
     }
   }
 

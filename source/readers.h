@@ -11,6 +11,7 @@
 //   OpenFileUTF16toVecW20TPO   vecSrcW                       UTF-16 units as they stand
 //
 // All but the UTF-16 reader read as text mode does: CR LF becomes LF, a 0x1A byte ends the input.
+// In every reader LF and CR LF end a line, and a lone CR stays in the text.
 #pragma once
 #include <string>
 
