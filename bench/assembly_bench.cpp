@@ -30,7 +30,6 @@
 #include "shell/game.h"
 #include "shell/settings.h"
 #include "shell/stage_loops.h"
-#include "source/MoziCode/mozi_code.h"
 #include "source/readers.h"
 
 namespace {
@@ -79,12 +78,7 @@ std::string Source(int lines, int& actual) {
 }
 
 // What a driver's menu function does after the menu has given the name.
-int ReadWide(const std::string& file) {
-  DetMoziCodeOfSrc(*pSessionData, file);
-  const uint32_t page = pCharCodeInfo->CodePage;
-  return (page == 1200 || page == 1201) ? OpenFileUTF16toVecW20TPO(*pSessionData, file)
-                                        : OpenFileUTF8toVecW20TPO(*pSessionData, file);
-}
+int ReadWide(const std::string& file) { return OpenFileToVecW(*pSessionData, file); }
 int ReadNarrow(const std::string& file) { return OpenFileToVecA(*pSessionData, file.c_str()); }
 int ReadNarrowToWide(const std::string& file) { return OpenFileToVecAtoW(*pSessionData, file.c_str()) < 0 ? 1 : 0; }
 

@@ -1,10 +1,8 @@
 // The main menu and a pipeline's reader, together for the drivers.
 #include "common/TimeVcl/time_vcl.h"
-#include "common/globals.h"
 #include "common/session_data.h"
 #include "common/text_utils.h"
 #include "shell/main_menu.h"
-#include "source/MoziCode/mozi_code.h"
 #include "source/readers.h"
 
 int MenuOpenFileNA() {
@@ -20,11 +18,7 @@ int MenuOpenFileNW() {
   const int result = MainMenu(*pSessionData, name);
   if (result != kMenuAssemble) return result;
   SetTimeReadFileStart();
-  DetMoziCodeOfSrc(*pSessionData, name);
-  const uint32_t page = pCharCodeInfo->CodePage;
-  const int read = (page == 1200 || page == 1201) ? OpenFileUTF16toVecW20TPO(*pSessionData, name)
-                                                  : OpenFileUTF8toVecW20TPO(*pSessionData, name);
-  return read != 0 ? kMenuReadFailed : kMenuAssemble;
+  return OpenFileToVecW(*pSessionData, name) != 0 ? kMenuReadFailed : kMenuAssemble;
 }
 
 int MenuOpenFileNaW() {

@@ -19,20 +19,25 @@
 namespace {
 
 // Replaces the store with one record per line, in order, each built in place from its decoded
-// text; of each record only SrcStr is set. A line whose text cannot be allocated is reported,
-// counted and skipped.
+// text in room made for every line at once, so that no record moves while the file is read. Of
+// each record only SrcStr is set. The line count goes to `file` first, for the report of an
+// allocation failure.
 template <class Line, class Lines, class Decode>
-void StoreLines(TSessionData& data, std::vector<Line>& store, const Lines& lines, Decode decode) {
+void StoreLines(std::vector<Line>& store, reading::FileLines& file, const Lines& lines, Decode decode) {
+  file.Count(lines.Count());
   store.clear();
-  // Room for every line at once, so that no record moves while the file is read. Without the
-  // room the store grows as it goes.
-  try {
-    store.reserve(lines.Count());
-  } catch (const std::bad_alloc&) {
-  }
+  store.reserve(file.lines);
   lines.ForEach([&](size_t i, const auto& line) {
-    reading::BuildLine<typename Line::Char>(data, [&] { store.emplace_back(decode(i, line)); });
+    reading::TakeLineBufferFault();
+    store.emplace_back(decode(i, line));
   });
+}
+
+// A reader's work, read(file), with its allocation failures caught: the store is released and
+// the failure reported (reading::CatchOutOfMemory).
+template <class Line, class Read>
+int Guarded(TSessionData& data, const std::string& fileName, std::vector<Line>& store, Read read) {
+  return reading::CatchOutOfMemory(data, fileName, read, [&] { std::vector<Line>().swap(store); });
 }
 
 // The report of the wide readers for a file that does not open, printed and collected.
@@ -58,23 +63,40 @@ struct NarrowFile {
   }
 };
 
-// False, after the report, when the file does not open.
-bool OpenNarrowFile(TSessionData& data, const char* fileName, NarrowFile& file) {
+// 0; -1, after the report, when the file does not open; kRefusedUtf16, after the refusal, for
+// a UTF-16 file, which does not decode as UTF-8 from its first byte on.
+int OpenNarrowFile(TSessionData& data, const std::string& name, NarrowFile& file) {
   SetUserLocale();
-  const std::string name = fileName ? fileName : "";
   const std::string mark = DetectAndAnnounce(data, name);
+  if (mark == "FFFE" || mark == "FEFF") {
+    reading::RefuseUtf16(data, name);
+    return reading::kRefusedUtf16;
+  }
   if (!reading::LoadSourceBytes(name, file.bytes)) {
     console::out << console::endl;
     reading::PrintLine<char>(reading::Msg::NotOpen, data.IsJapanese(), {name});
-    return false;
+    return -1;
   }
   file.body = file.bytes;
-  // A UTF-8 mark is dropped and the file read as UTF-8 without one; UTF-16 does not decode as
-  // UTF-8 from its first byte on, so no line of it is read.
+  // A UTF-8 mark is dropped and the file read as UTF-8 without one.
   if (mark == "EFBBBF") file.body.remove_prefix(std::min<size_t>(3, file.body.size()));
-  else if (!mark.empty()) file.body = std::string_view();
   file.keepBytes = pCharCodeInfo->CodePage == 932;
-  return true;
+  return 0;
+}
+
+// The narrow reader into the store of either record: each line in CP932, then made a record's
+// text by convert.
+template <class Line, class Convert>
+int ReadNarrow(TSessionData& data, const char* fileName, std::vector<Line>& store, Convert convert) {
+  const std::string name = fileName ? fileName : "";
+  return Guarded(data, name, store, [&](reading::FileLines& counted) {
+    NarrowFile file;
+    const int opened = OpenNarrowFile(data, name, file);
+    if (opened != 0) return opened;
+    StoreLines(store, counted, reading::TextLines(file.body),
+               [&](size_t, std::string_view line) { return convert(file.Line(line)); });
+    return 0;
+  });
 }
 
 // The lines of a UTF-8 file with its mark: a file of nothing but the mark is one empty line.
@@ -150,50 +172,55 @@ class Utf16Lines {
 }  // namespace
 
 int OpenFileToVecA(TSessionData& data, const char* fileName) {
-  NarrowFile file;
-  if (!OpenNarrowFile(data, fileName, file)) return -1;
-  StoreLines(data, pBasicData->vecSrcA, reading::TextLines(file.body),
-             [&](size_t, std::string_view line) { return file.Line(line); });
-  return 0;
+  return ReadNarrow(data, fileName, pBasicData->vecSrcA, [](std::string line) { return line; });
 }
 
 int OpenFileToVecAtoW(TSessionData& data, const char* fileName) {
-  NarrowFile file;
-  if (!OpenNarrowFile(data, fileName, file)) return -1;
   // The narrow line is CP932 whatever the process locale says; a byte that is no CP932
   // character becomes '?', so that no line is lost.
-  StoreLines(data, pBasicData->vecSrcW, reading::TextLines(file.body),
-             [&](size_t, std::string_view line) { return AnsiToWstr(file.Line(line)); });
-  return 0;
+  return ReadNarrow(data, fileName, pBasicData->vecSrcW, [](const std::string& line) { return AnsiToWstr(line); });
+}
+
+int OpenFileToVecW(TSessionData& data, std::string fileName) {
+  return Guarded(data, fileName, pBasicData->vecSrcW, [&](reading::FileLines&) {
+    DetMoziCodeOfSrc(data, fileName);
+    const uint32_t page = pCharCodeInfo->CodePage;
+    return (page == 1200 || page == 1201) ? OpenFileUTF16toVecW20TPO(data, fileName)
+                                          : OpenFileUTF8toVecW20TPO(data, fileName);
+  });
 }
 
 int OpenFileUTF8toVecW20TPO(TSessionData& data, std::string fileName) {
-  SetUserLocale();
-  std::string bytes;
-  if (!reading::LoadSourceBytes(fileName, bytes)) return ReportNotOpenBinary(data, fileName, -3);
-  const reading::TextLines lines(bytes);
-  // The first line of a file with a mark loses the mark's three bytes and is UTF-8.
-  const bool marked = !pCharCodeInfo->BomText.empty();
-  const bool utf8 = pCharCodeInfo->CodePage == 65001;
-  auto decode = [&](size_t i, std::string_view line) {
-    if (marked && i == 0) return Utf8ToWstr(std::string(line.substr(std::min<size_t>(3, line.size()))));
-    return utf8 ? Utf8ToWstr(std::string(line)) : AnsiToWstr(std::string(line));
-  };
-  if (marked) StoreLines(data, pBasicData->vecSrcW, MarkedLines{lines}, decode);
-  else StoreLines(data, pBasicData->vecSrcW, lines, decode);
-  return 0;
+  return Guarded(data, fileName, pBasicData->vecSrcW, [&](reading::FileLines& counted) {
+    SetUserLocale();
+    std::string bytes;
+    if (!reading::LoadSourceBytes(fileName, bytes)) return ReportNotOpenBinary(data, fileName, -3);
+    const reading::TextLines lines(bytes);
+    // The first line of a file with a mark loses the mark's three bytes and is UTF-8.
+    const bool marked = !pCharCodeInfo->BomText.empty();
+    const bool utf8 = pCharCodeInfo->CodePage == 65001;
+    auto decode = [&](size_t i, std::string_view line) {
+      if (marked && i == 0) return Utf8ToWstr(std::string(line.substr(std::min<size_t>(3, line.size()))));
+      return utf8 ? Utf8ToWstr(std::string(line)) : AnsiToWstr(std::string(line));
+    };
+    if (marked) StoreLines(pBasicData->vecSrcW, counted, MarkedLines{lines}, decode);
+    else StoreLines(pBasicData->vecSrcW, counted, lines, decode);
+    return 0;
+  });
 }
 
 int OpenFileUTF16toVecW20TPO(TSessionData& data, std::string fileName) {
-  SetUserLocale();
-  std::string bytes;
-  if (!reading::LoadSourceBytes(fileName, bytes)) return ReportNotOpenBinary(data, fileName, -4);
-  const Utf16Lines lines(bytes, pCharCodeInfo->CodePage == 1201);
-  StoreLines(data, pBasicData->vecSrcW, lines, [&](size_t, const UnitRange& range) {
-    std::wstring line;
-    line.reserve(range.end - range.first);
-    for (size_t k = range.first; k < range.end; ++k) line.push_back(lines.Unit(k));
-    return line;
+  return Guarded(data, fileName, pBasicData->vecSrcW, [&](reading::FileLines& counted) {
+    SetUserLocale();
+    std::string bytes;
+    if (!reading::LoadSourceBytes(fileName, bytes)) return ReportNotOpenBinary(data, fileName, -4);
+    const Utf16Lines lines(bytes, pCharCodeInfo->CodePage == 1201);
+    StoreLines(pBasicData->vecSrcW, counted, lines, [&](size_t, const UnitRange& range) {
+      std::wstring line;
+      line.reserve(range.end - range.first);
+      for (size_t k = range.first; k < range.end; ++k) line.push_back(lines.Unit(k));
+      return line;
+    });
+    return 0;
   });
-  return 0;
 }

@@ -95,7 +95,6 @@ TEST_F(Readers, NarrowReaderKeepsShiftJisAndConvertsUtf8) {
       {"utf-8 without mark", u8"LD\n日本 あ\n", {"LD", "日本 あ"}},
       {"utf-8 with mark", "\xEF\xBB\xBF"s + u8"あ　B\nC", {"あ　B", "C"}},
       {"utf-8 mark alone", "\xEF\xBB\xBF", {}},
-      {"utf-16 is not read as narrow text", Utf16(u"A\r\nB", false), {}},
       {"0x1A ends the input", "A\nB\x1A\nC\n", {"A", "B"}},
       {"a lone CR stays", "A\rB\n", {"A\rB"}},
       {"empty line inside, none at the end", "A\n\nB\n", {"A", "", "B"}},
@@ -311,23 +310,89 @@ TEST_F(Readers, WideReadersOnAMissingFile) {
   EXPECT_EQ(pMsgList->MsgListW.back().TextLine[1], L"ミススペル あるいは ファイルが存在しない。 *");
 }
 
-// ---- a line buffer that cannot be allocated ----
+// ---- a UTF-16 file given to a narrow pipeline ----
 
-TEST_F(Readers, FailedLineBufferSkipsTheLineAndCountsAnError) {
-  Write("rd_fault.txt", "A\nB\nC\n");
-  reading::FailLineBufferAt(2);
-  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_fault.txt"), 0);
-  EXPECT_EQ(LinesA(), (std::vector<std::string>{"A", "C"}));
+TEST_F(Readers, NarrowReadersRefuseUtf16WithOneError) {
+  Write("rd_u16.txt", Utf16(u"A\r\nB", true));
+  Write("rd_u16le.txt", Utf16(u"A\nB", false));
+  const std::string english = u8"Error : rd_u16.txt is a UTF-16 file. This pipeline reads Shift-JIS and UTF-8 files; "
+                              u8"set FightFunc to WP or NWW to read a UTF-16 file.\n";
+  pBasicData->vecSrcA.emplace_back(std::string("kept"));
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_u16.txt"), reading::kRefusedUtf16);
+  EXPECT_EQ(capture.Text(), u8"\n\nReading rd_u16.txt   utf-16 be(FE FF)\n" + english);
+  EXPECT_EQ(LinesA(), std::vector<std::string>{"kept"});
   EXPECT_EQ(pSessionData->ErrorKazu, 1);
-  EXPECT_NE(capture.Text().find("\nError of new char[]\nread_lines.cpp line="), std::string::npos) << capture.Text();
 
-  Write("rd_fault16.txt", Utf16(u"A\r\nB\r\nC", false));
-  pCharCodeInfo->CodePage = 1200;
-  reading::FailLineBufferAt(3);
-  EXPECT_EQ(OpenFileUTF16toVecW20TPO(*pSessionData, "rd_fault16.txt"), 0);
-  EXPECT_EQ(LinesW(), (std::vector<std::wstring>{L"A", L"B"}));
+  capture.Clear();
+  EXPECT_EQ(OpenFileToVecAtoW(*pSessionData, "rd_u16.txt"), reading::kRefusedUtf16);
+  EXPECT_NE(capture.Text().find(english), std::string::npos);
+  EXPECT_TRUE(pBasicData->vecSrcW.empty());
   EXPECT_EQ(pSessionData->ErrorKazu, 2);
-  EXPECT_NE(capture.Text().find("\nError of new wchar_t[]\nread_lines.cpp line="), std::string::npos);
+
+  SetLang(0);
+  capture.Clear();
+  EXPECT_EQ(ReadFileChH(*pSessionData, "rd_u16le.txt"), 1);
+  EXPECT_EQ(capture.Text(), u8"\n'rd_u16le.txt' を読み込みます。\n"
+                            u8"エラー： rd_u16le.txt は UTF-16 のファイルです。このパイプラインが読むのは Shift-JIS と UTF-8 "
+                            u8"のファイルです。UTF-16 のファイルは FightFunc を WP か NWW にすると読めます。\n");
+  EXPECT_EQ(pSessionData->ErrorKazu, 3);
+  EXPECT_EQ(pMsgList->MsgListW.size(), 0u);
+
+  // The wide readers read it, and the char-array reader reads anything else as before.
+  EXPECT_EQ(OpenFileToVecW(*pSessionData, "rd_u16le.txt"), 0);
+  EXPECT_EQ(LinesW(), (std::vector<std::wstring>{L"A", L"B"}));
+  Write("rd_nh_ok.txt", "\xFF\xFD\n");
+  EXPECT_EQ(ReadFileChH(*pSessionData, "rd_nh_ok.txt"), 0);
+  EXPECT_EQ(Row(0), "\xFF\xFD");
+  EXPECT_EQ(pSessionData->ErrorKazu, 3);
+}
+
+// ---- a file that cannot be held ----
+
+// An allocation failure anywhere in a reader leaves its store empty; it is reported once, with
+// the file and its line count, as one error.
+TEST_F(Readers, ReadersThatRunOutOfMemoryLeaveTheStoreEmpty) {
+  Write("rd_fault.txt", "A\nB\nC\n");
+  Write("rd_fault16.txt", Utf16(u"A\r\nB\r\nC", false));
+  struct {
+    const char* what;
+    int (*read)(const std::string& name);
+    const char* file;
+    bool wide;
+  } const readers[] = {
+      {"narrow", [](const std::string& n) { return OpenFileToVecA(*pSessionData, n.c_str()); }, "rd_fault.txt", false},
+      {"narrow to wide", [](const std::string& n) { return OpenFileToVecAtoW(*pSessionData, n.c_str()); }, "rd_fault.txt", true},
+      {"utf-8 wide", [](const std::string& n) { return OpenFileToVecW(*pSessionData, n); }, "rd_fault.txt", true},
+      {"utf-16 wide", [](const std::string& n) { return OpenFileToVecW(*pSessionData, n); }, "rd_fault16.txt", true},
+  };
+  int32_t errors = 0;
+  for (const auto& r : readers) {
+    SCOPED_TRACE(r.what);
+    pBasicData->vecSrcA.assign(2, SrcDataA(std::string("old")));
+    pBasicData->vecSrcW.assign(2, SrcDataW(std::wstring(L"old")));
+    capture.Clear();
+    reading::FailLineBufferAt(2);
+    EXPECT_EQ(r.read(r.file), reading::kOutOfMemory);
+    EXPECT_EQ(r.wide ? LinesW().size() : LinesA().size(), 0u);
+    EXPECT_EQ(r.wide ? pBasicData->vecSrcW.capacity() : pBasicData->vecSrcA.capacity(), 0u);
+    EXPECT_EQ(pSessionData->ErrorKazu, ++errors);
+    const std::string report = std::string(u8"Error : There is not enough memory to read ") + r.file +
+                               " (3 lines); nothing of it is kept.\n";
+    const std::string text = capture.Text();
+    EXPECT_EQ(text.size() - text.rfind(report), report.size()) << text;
+  }
+  SetLang(0);
+  capture.Clear();
+  reading::FailLineBufferAt(1);
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_fault.txt"), reading::kOutOfMemory);
+  EXPECT_NE(capture.Text().find(u8"エラー： メモリが足りないため rd_fault.txt（3 行）を読み込めません。"
+                                u8"読み込んだ行はすべて捨てました。\n"),
+            std::string::npos);
+  // Before its lines are counted only the name is known.
+  reading::FileLines uncounted{"rd_big.txt"};
+  capture.Clear();
+  reading::ReportOutOfMemory(*pSessionData, uncounted);
+  EXPECT_EQ(capture.Text(), u8"エラー： メモリが足りないため rd_big.txt を読み込めません。\n");
 }
 
 // ---- char-array reader ----
