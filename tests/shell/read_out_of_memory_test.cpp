@@ -77,7 +77,7 @@ TEST_F(ReadOutOfMemory, EveryPipelineReportsTheFileAndTheMenuComesBack) {
     SCOPED_TRACE(fight);
     int status = -1;
     // After the report, Enter: the menu comes back (and the input ends there).
-    const std::string text = DriveLimited(fight, Assemble("big") + "\n", 32 * kMiB, status);
+    const std::string text = DriveLimited(fight, Assemble("big") + "\n", 16 * kMiB, status);
     ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(InOrder(text, {"Reading big.txt",
