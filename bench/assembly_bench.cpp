@@ -1,12 +1,20 @@
 // The whole assembly of a generated correct source of about 2,000 and 20,000 lines in every
 // record pipeline, as a driver does it once a file is chosen: read, the stage chain, the link.
-// Prints the time per 1,000 lines of both sizes and how the larger compares per line (the goal:
-// at most 1.2 times the smaller); fails when an assembly left errors or took no time.
-#include <benchmark/benchmark.h>
+// Each case runs in a process of its own (this program started again with --case), so that no
+// case reuses memory that an earlier one grew. Per case it prints the read, stage-chain and link
+// times per 1,000 lines and the peak memory per line (the growth of the resident set from just
+// before the read to the end of the link). It reports how the figures compare with the goals;
+// it fails only when a case could not run or its assembly left a fault, never on a time.
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +30,6 @@
 #include "shell/game.h"
 #include "shell/settings.h"
 #include "shell/stage_loops.h"
-#include "source/MoziCode/mozi_code.h"
 #include "source/readers.h"
 
 namespace {
@@ -70,110 +77,189 @@ std::string Source(int lines, int& actual) {
   return text;
 }
 
+// What a driver's menu function does after the menu has given the name.
+int ReadWide(const std::string& file) { return OpenFileToVecW(*pSessionData, file); }
+int ReadNarrow(const std::string& file) { return OpenFileToVecA(*pSessionData, file.c_str()); }
+int ReadNarrowToWide(const std::string& file) { return OpenFileToVecAtoW(*pSessionData, file.c_str()) < 0 ? 1 : 0; }
+
 struct Pipeline {
   const char* name;
   bool wide;
   int (*read)(const std::string& file);
   int (*programLoop)(TGame& game);
-  int (*link)(TGame& game);
+  int (*link)(TGameCore& game);
 };
-
-int ReadWide(const std::string& file) {
-  DetMoziCodeOfSrc(*pSessionData, file);
-  return OpenFileUTF8toVecW20TPO(*pSessionData, file);
-}
-int ReadNarrow(const std::string& file) { return OpenFileToVecA(*pSessionData, file.c_str()); }
 
 const Pipeline kPipelines[] = {
     {"WP", true, ReadWide, AsmEachPrgWP, Link31NWPGM},
-    {"NW", true, ReadWide, AsmEachPrgNW, Link31NWGM},
+    {"NWW", true, ReadWide, AsmEachPrgNW, Link31NWGM},
+    {"NaW", true, ReadNarrowToWide, AsmEachPrgNW, Link31NWGM},
     {"AP", false, ReadNarrow, AsmEachPrgAP, Link31APGM},
     {"NA", false, ReadNarrow, AsmEachPrgNA, Link31NAGM},
 };
+constexpr int kSizes[] = {2000, 20000};
 
-// One file from its reading to its link; true when nothing was counted as an error.
-bool AssembleOnce(TGame& game, const Pipeline& p, const std::string& file) {
-  if (p.wide) ClearVecDataW(*pBasicData);
-  else ClearVecDataA(*pBasicData);
-  ClearSessionTables(*pSessionData);
-  InitMsgAndRegNames(*pCorrectScode);
-  pMsgList->ClearMsgLists();
-  cycle::ClearAllCounters(game);
-  if (p.read(file) != 0) return false;
-  const stages::Chain chain = {p.wide ? stages::StructureRowsW() : stages::StructureRowsA(), p.programLoop,
-                               stages::kNegative, p.wide ? stages::ReferenceRowsW() : stages::ReferenceRowsA()};
-  if (!stages::RunChain(game, chain)) return false;
-  cycle::ResetMachine();
-  const int linked = p.link(game);
-  const bool clean = linked == 0 && SumAllErrorCounters(game) == 0 && game.WarningKazu == 0;
-  ClearAllVecDataW();
-  ClearAllVecDataA();
-  return clean;
+// Resident-set figures of this process in KiB: now, and the highest so far.
+struct Resident {
+  long now = 0;
+  long peak = 0;
+};
+Resident ReadResident() {
+  Resident r;
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") status >> r.now;
+    else if (key == "VmHWM:") status >> r.peak;
+  }
+  return r;
 }
 
-void BM_Assemble(benchmark::State& state) {
-  const Pipeline& p = kPipelines[state.range(0)];
-  int lines = 0;
-  const std::string file = "bench_" + std::to_string(state.range(1)) + ".txt";
-  std::ofstream(file, std::ios::binary) << Source(static_cast<int>(state.range(1)), lines);
+double Seconds(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// One case in this process: prints "read chain link baseKiB peakKiB clean" on stdout.
+int RunCase(const Pipeline& p, const std::string& file) {
   TGame game;
   game.SetLangIndex(1);
   SetLang(1);
-  console::Capture quiet;  // what the readers and checks print
-  bool clean = true;
-  for (auto _ : state) {
-    clean = AssembleOnce(game, p, file) && clean;
-    quiet.Clear();
+  bool clean = false;
+  double read = 0, chain = 0, link = 0;
+  Resident before, after;
+  {
+    console::Capture quiet;  // what the readers and checks print
+    if (p.wide) ClearVecDataW(*pBasicData);
+    else ClearVecDataA(*pBasicData);
+    ClearSessionTables(*pSessionData);
+    InitMsgAndRegNames(*pCorrectScode);
+    pMsgList->ClearMsgLists();
+    cycle::ClearAllCounters(game);
+    before = ReadResident();
+    auto t = std::chrono::steady_clock::now();
+    const bool readOk = p.read(file) == 0;
+    read = Seconds(t);
+    const stages::Chain stageChain = {p.wide ? stages::StructureRowsW() : stages::StructureRowsA(), p.programLoop,
+                                      stages::kNegative,
+                                      p.wide ? stages::ReferenceRowsW() : stages::ReferenceRowsA()};
+    t = std::chrono::steady_clock::now();
+    const bool chainOk = readOk && stages::RunChain(game, stageChain);
+    chain = Seconds(t);
+    if (chainOk) {
+      t = std::chrono::steady_clock::now();
+      cycle::ResetMachine();
+      const int linked = p.link(game);
+      link = Seconds(t);
+      clean = linked == 0 && SumAllErrorCounters(game) == 0 && game.WarningKazu == 0;
+    }
+    after = ReadResident();
   }
-  std::remove(file.c_str());
-  if (!clean) state.SkipWithError("the generated source did not assemble without a fault");
-  state.SetLabel(p.name);
-  state.counters["lines"] = lines;
+  std::printf("%.9f %.9f %.9f %ld %ld %d\n", read, chain, link, before.now, after.peak, clean ? 1 : 0);
+  std::fflush(stdout);
+  return clean ? 0 : 1;
 }
 
-BENCHMARK(BM_Assemble)
-    ->ArgsProduct({{0, 1, 2, 3}, {2000, 20000}})
-    ->ArgNames({"pipeline", "lines"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-
-// Keeps every run for the summary while the console reporter prints it.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) all.push_back(r);
-  }
-  std::vector<Run> all;
+struct Result {
+  bool ran = false;
+  bool clean = false;
+  double read = 0, chain = 0, link = 0;
+  long baseKiB = 0, peakKiB = 0;
 };
+
+// Starts this program again for one case and reads its figures.
+Result SpawnCase(const std::string& self, int pipeline, const std::string& file) {
+  Result r;
+  int fds[2];
+  if (pipe(fds) != 0) return r;
+  const std::string index = std::to_string(pipeline);
+  const pid_t pid = fork();
+  if (pid < 0) return r;
+  if (pid == 0) {
+    dup2(fds[1], 1);
+    close(fds[0]);
+    close(fds[1]);
+    execl(self.c_str(), self.c_str(), "--case", index.c_str(), file.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[512];
+  ssize_t n;
+  while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  int clean = 0;
+  std::istringstream in(out);
+  if (in >> r.read >> r.chain >> r.link >> r.baseKiB >> r.peakKiB >> clean) {
+    r.ran = true;
+    r.clean = clean == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  return r;
+}
+
+double PerThousand(double seconds, int lines) { return seconds * 1000.0 / (lines / 1000.0); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Collector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  benchmark::Shutdown();
-
-  bool ok = !collector.all.empty();
-  std::map<std::string, std::vector<double>> msPer1000;  // pipeline -> per size, in run order
-  for (const auto& r : collector.all) {
-    const double seconds = r.real_accumulated_time / static_cast<double>(r.iterations > 0 ? r.iterations : 1);
-    const auto lines = r.counters.find("lines");
-    if (r.error_occurred || seconds <= 0.0 || lines == r.counters.end() || lines->second.value <= 0.0) {
-      std::printf("%s: no time measured%s\n", r.benchmark_name().c_str(), r.error_occurred ? " (it failed)" : "");
-      ok = false;
-      continue;
-    }
-    const double perThousand = seconds * 1000.0 / (lines->second.value / 1000.0);
-    msPer1000[r.report_label].push_back(perThousand);
-    std::printf("%-3s %6.0f lines: %8.2f ms per 1,000 lines\n", r.report_label.c_str(), lines->second.value, perThousand);
+  if (argc == 4 && std::strcmp(argv[1], "--case") == 0) {
+    const int index = std::atoi(argv[2]);
+    if (index < 0 || index >= static_cast<int>(sizeof kPipelines / sizeof kPipelines[0])) return 2;
+    return RunCase(kPipelines[index], argv[3]);
   }
-  for (const auto& [name, times] : msPer1000) {
-    if (times.size() != 2) continue;
-    const double ratio = times[1] / times[0];
-    std::printf("%-3s larger/smaller per line: %.2f%s\n", name.c_str(), ratio, ratio > 1.2 ? "  (above the goal of 1.2)" : "");
+  const std::string self = "/proc/self/exe";
+  std::string resolved(4096, '\0');
+  const ssize_t len = readlink(self.c_str(), &resolved[0], resolved.size() - 1);
+  resolved.resize(len > 0 ? static_cast<size_t>(len) : 0);
+  if (resolved.empty()) resolved = argv[0];
+
+  std::printf("per 1,000 lines: read, stage chain and link in ms; peak: bytes per line grown from the read on\n");
+  std::printf("%-4s %6s %10s %10s %10s %10s %11s\n", "", "lines", "read", "chain", "link", "read/chain", "peak/line");
+  bool ok = true;
+  std::map<std::string, std::vector<double>> totals;  // per pipeline, per size
+  std::map<std::string, Result> large;
+  std::map<std::string, int> largeLines;
+  for (int size : kSizes) {
+    int lines = 0;
+    const std::string file = "bench_assembly_" + std::to_string(size) + ".txt";
+    std::ofstream(file, std::ios::binary) << Source(size, lines);
+    for (int p = 0; p < static_cast<int>(sizeof kPipelines / sizeof kPipelines[0]); ++p) {
+      const char* name = kPipelines[p].name;
+      const Result r = SpawnCase(resolved, p, file);
+      if (!r.ran || !r.clean) {
+        std::printf("%-4s %6d  %s\n", name, lines, r.ran ? "the generated source did not assemble without a fault" : "the case did not run");
+        ok = false;
+        continue;
+      }
+      const double peakPerLine = (r.peakKiB - r.baseKiB) * 1024.0 / lines;
+      std::printf("%-4s %6d %10.2f %10.2f %10.2f %10.2f %11.0f\n", name, lines, PerThousand(r.read, lines),
+                  PerThousand(r.chain, lines), PerThousand(r.link, lines), r.chain > 0 ? r.read / r.chain : 0.0,
+                  peakPerLine);
+      totals[name].push_back(PerThousand(r.read + r.chain + r.link, lines));
+      large[name] = r;
+      largeLines[name] = lines;
+    }
+    std::remove(file.c_str());
+  }
+
+  std::printf("\ngoals at the larger size:\n");
+  for (const Pipeline& p : kPipelines) {
+    if (large.count(p.name) == 0) continue;
+    const Result& r = large[p.name];
+    std::printf("%-4s read at most the stage chain: %s (%.2f of it)\n", p.name, r.read <= r.chain ? "yes" : "NO",
+                r.chain > 0 ? r.read / r.chain : 0.0);
+  }
+  if (large.count("NaW") != 0 && large.count("WP") != 0) {
+    const long naw = large["NaW"].peakKiB - large["NaW"].baseKiB;
+    const long wp = large["WP"].peakKiB - large["WP"].baseKiB;
+    std::printf("NaW peak memory at most WP's: %s (%ld KiB against %ld KiB)\n", naw <= wp ? "yes" : "NO", naw, wp);
+  }
+  for (const auto& [name, t] : totals) {
+    if (t.size() != 2) continue;
+    const double ratio = t[0] > 0 ? t[1] / t[0] : 0.0;
+    std::printf("%-4s whole assembly, larger/smaller per line: %.2f%s\n", name.c_str(), ratio,
+                ratio > 1.2 ? "  (above the goal of 1.2)" : "");
   }
   return ok ? 0 : 1;
 }

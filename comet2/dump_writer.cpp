@@ -8,11 +8,11 @@
 #include "comet2/dump.h"
 #include "comet2/dump_lines.h"
 #include "comet2/hex_text.h"
+#include "comet2/reserved_end.h"
 #include "common/basic_data.h"
 #include "common/globals.h"
 #include "common/label_space.h"
 #include "common/text_utils.h"
-#include "link/reserved_end.h"
 #include "platform/console.h"
 #include "platform/files.h"
 

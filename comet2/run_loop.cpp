@@ -8,6 +8,7 @@
 #include "comet2/alu.h"
 #include "comet2/hex_text.h"
 #include "comet2/insn_table.h"
+#include "comet2/reserved_end.h"
 #include "comet2/run_texts.h"
 #include "comet2/st_check.h"
 #include "comet2/svc_os.h"
@@ -15,7 +16,6 @@
 #include "common/TimeVcl/time_vcl.h"
 #include "common/basic_data.h"
 #include "common/globals.h"
-#include "link/reserved_end.h"
 
 namespace {
 

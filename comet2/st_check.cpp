@@ -1,9 +1,9 @@
 #include "comet2/st_check.h"
 
 #include "comet2/hex_text.h"
+#include "comet2/reserved_end.h"
 #include "comet2/run_texts.h"
 #include "common/text_utils.h"
-#include "link/reserved_end.h"
 
 namespace {
 

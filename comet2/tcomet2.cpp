@@ -6,6 +6,12 @@
 
 Tcomet2::Tcomet2() : EA(0), LangIndex(0) { ResetMemoryImage(*this); }
 
+// The machine as ResetMemoryImage leaves it, of which static storage holds the zeros already.
+Tcomet2::Tcomet2(InStaticStorage) : EA(0), LangIndex(0) {
+  SP = kEmptyStack;
+  std::fill(std::begin(AdrLineMap), std::end(AdrLineMap), -1);
+}
+
 void ResetMemoryImage(Tcomet2& m) {
   m.CallDepth = 0;
   m.PR = 0;

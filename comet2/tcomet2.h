@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "common/globals.h"
+
 inline constexpr int32_t kMemoryWords = 65536;
 inline constexpr int32_t tMaxMemory = 65000;  // fetch and operand limit of the record pipelines
 inline constexpr int32_t MaxMemory = 3500;    // the same limit of the char-array pipeline
@@ -14,6 +16,7 @@ inline constexpr int32_t kLineMapEnd = 65036;         // source lines are mapped
 class Tcomet2 {
  public:
   Tcomet2();
+  explicit Tcomet2(InStaticStorage);
 
   // The run loops (comet2/run_loop.cpp): from address 0 until the program ends or a stop.
   void Run3NW();  // wide pipelines

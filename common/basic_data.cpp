@@ -1,14 +1,30 @@
 #include "common/basic_data.h"
 
+#include <cstring>
+
 #include "common/globals.h"
 #include "common/text_utils.h"
 #include "platform/console.h"
 
-TBasicData::TBasicData() {
+TBasicData::TBasicData(InStaticStorage) {
   TextEditorPath[0] = "notepad.exe";
   SetUserLocale();
   ClearVecDataA(*this);
   ClearVecDataW(*this);
+}
+
+TBasicData::TBasicData() : TBasicData(kInStaticStorage) {
+  std::memset(SrcFilePathChH, 0, sizeof SrcFilePathChH);
+  std::memset(SrcLineChH, 0, sizeof SrcLineChH);
+  std::memset(LineAdrN, 0, sizeof LineAdrN);
+  std::memset(AdrLineN, 0, sizeof AdrLineN);
+  std::memset(PrgNameN, 0, sizeof PrgNameN);
+  std::memset(PrgCalledN, 0, sizeof PrgCalledN);
+  std::memset(PrgNameLineN, 0, sizeof PrgNameLineN);
+  std::memset(StartLineN, 0, sizeof StartLineN);
+  std::memset(EndLineN, 0, sizeof EndLineN);
+  std::memset(PrgSizeN, 0, sizeof PrgSizeN);
+  std::memset(PrgBaseN, 0, sizeof PrgBaseN);
 }
 
 TBasicData::~TBasicData() = default;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/common_text.h"
+#include "common/globals.h"
 #include "common/line_records.h"
 #include "common/records.h"
 
@@ -19,6 +20,7 @@ inline constexpr int kMaxMemoryN = 3500;   // words of the char-array machine
 class TBasicData : public TCommonText {
  public:
   TBasicData();
+  explicit TBasicData(InStaticStorage);
   ~TBasicData();
 
   void SetPrgKazuInFile(int32_t kazu);
@@ -40,19 +42,20 @@ class TBasicData : public TCommonText {
   uint32_t ReservedEnd = 0;
   std::vector<PrgDataA> vecPrgA;
   std::vector<PrgDataW> vecPrgW;
-  char SrcFilePathChH[200] = {};
-  char SrcLineChH[kLineTableN][kLineTextN] = {};
-  int32_t LineAdrN[kLineTableN] = {};
-  int32_t AdrLineN[kMaxMemoryN] = {};
+  // The tables below start zero; the char-array pipeline's resets fill them.
+  char SrcFilePathChH[200];
+  char SrcLineChH[kLineTableN][kLineTextN];
+  int32_t LineAdrN[kLineTableN];
+  int32_t AdrLineN[kMaxMemoryN];
   int32_t PrgKazuInFile = 0;
   int32_t CurPrgN = 0;
-  char PrgNameN[kPrgTableN][15] = {};
-  uint8_t PrgCalledN[kPrgTableN] = {};
-  int32_t PrgNameLineN[kPrgTableN] = {};
-  int32_t StartLineN[kPrgTableN] = {};
-  int32_t EndLineN[kPrgTableN] = {};
-  int32_t PrgSizeN[kPrgTableN] = {};
-  int32_t PrgBaseN[kPrgTableN] = {};
+  char PrgNameN[kPrgTableN][15];
+  uint8_t PrgCalledN[kPrgTableN];
+  int32_t PrgNameLineN[kPrgTableN];
+  int32_t StartLineN[kPrgTableN];
+  int32_t EndLineN[kPrgTableN];
+  int32_t PrgSizeN[kPrgTableN];
+  int32_t PrgBaseN[kPrgTableN];
 };
 
 // Resets; which driver runs which is fixed by the driver cycle.

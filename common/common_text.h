@@ -61,6 +61,9 @@ class TCommonText {
   int32_t ReservedKazu2;
 };
 
+// The language argument of the collected records: 0 Japanese, 1 English.
+inline int32_t LangOf(const TCommonText& obj) { return obj.IsJapanese() ? 0 : 1; }
+
 // The twelve words by meaning; the object's language picks Jpn or Enu.
 enum class ReportWord { Error, Warning, Note, Memo, Line, Const };
 template <class CharT>

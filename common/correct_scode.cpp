@@ -6,7 +6,29 @@
 #include "common/text_utils.h"
 #include "platform/console.h"
 
+// On zero tables the full reset writes only these: the rest of it is zero already.
+TCorrectScode::TCorrectScode(InStaticStorage) {
+  SetUserLocale();
+  for (int i = 0; i < kMaxLineN; ++i) LabelValue[i] = -99;
+  for (int d = 0; d < kDcLineN; ++d) DcLine[d] = -1;
+  InitMsgAndRegNames(*this);
+}
+
 TCorrectScode::TCorrectScode() {
+  std::memset(LabelChH, 0, sizeof LabelChH);
+  std::memset(LabelValue, 0, sizeof LabelValue);
+  std::memset(LabelUsedN, 0, sizeof LabelUsedN);
+  std::memset(OpcodeChH, 0, sizeof OpcodeChH);
+  std::memset(OprndChH, 0, sizeof OprndChH);
+  std::memset(DcOprndChH, 0, sizeof DcOprndChH);
+  std::memset(DcLine, 0, sizeof DcLine);
+  std::memset(DcOprndKazu, 0, sizeof DcOprndKazu);
+  std::memset(first_word, 0, sizeof first_word);
+  std::memset(second_word, 0, sizeof second_word);
+  std::memset(word_kazu, 0, sizeof word_kazu);
+  std::memset(DcDsPool, 0, sizeof DcDsPool);
+  std::memset(LiteralPool, 0, sizeof LiteralPool);
+  std::memset(MacroWords, 0, sizeof MacroWords);
   SetUserLocale();
   InitCorrectScode(*this);
 }

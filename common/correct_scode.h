@@ -8,6 +8,7 @@
 
 #include "common/basic_data.h"
 #include "common/common_text.h"
+#include "common/globals.h"
 
 inline constexpr int kLabelField = 21;
 inline constexpr int kOpcodeField = 21;
@@ -21,6 +22,7 @@ inline constexpr int kMacroWordN = 300;
 class TCorrectScode : public TCommonText {
  public:
   TCorrectScode();
+  explicit TCorrectScode(InStaticStorage);
   ~TCorrectScode();
 
   int32_t GetLang() const { return Lang; }
@@ -38,30 +40,32 @@ class TCorrectScode : public TCommonText {
   int32_t PrgStartLine[kPrgTableN] = {};
   int32_t PrgDataLine[kPrgTableN] = {};
   int32_t PrgEndLine[kPrgTableN] = {};
-  char LabelChH[kLineTableN][kLabelField] = {};
-  int32_t LabelValue[kLineTableN] = {};
-  int32_t LabelUsedN[kLineTableN] = {};
+  // The per-line, DC and pool tables start zero (see the constructors); InitCorrectScode and
+  // ClearPrgTablesCS reset them.
+  char LabelChH[kLineTableN][kLabelField];
+  int32_t LabelValue[kLineTableN];
+  int32_t LabelUsedN[kLineTableN];
   int32_t LabelKazuInFile = 0;
-  char OpcodeChH[kLineTableN][kOpcodeField] = {};
-  char OprndChH[kLineTableN][5][kLineTextN] = {};
+  char OpcodeChH[kLineTableN][kOpcodeField];
+  char OprndChH[kLineTableN][5][kLineTextN];
   int32_t DcLineKazu = 0;
   int32_t DsLineKazu = 0;
-  char DcOprndChH[kDcLineN][kDcOprndSlots][kLineTextN] = {};
-  int32_t DcLine[kDcLineN] = {};
+  char DcOprndChH[kDcLineN][kDcOprndSlots][kLineTextN];
+  int32_t DcLine[kDcLineN];
   int32_t DcLineUsed = 0;
-  int32_t DcOprndKazu[kDcLineN] = {};
-  int32_t first_word[kLineTableN] = {};
-  int32_t second_word[kLineTableN] = {};
-  int32_t word_kazu[kLineTableN] = {};
+  int32_t DcOprndKazu[kDcLineN];
+  int32_t first_word[kLineTableN];
+  int32_t second_word[kLineTableN];
+  int32_t word_kazu[kLineTableN];
   int32_t DcDsCursor = 0;
   int32_t LiteralIndex = 0;
   int32_t CodeWordKazu = 0;
   int32_t max_rl_memory_d = 0;
   int32_t max_rl_memory_l = 0;
   int32_t MacroWordCursor = 0;
-  int32_t DcDsPool[kMaxMemoryDCDS] = {};
-  int32_t LiteralPool[kMaxMemoryLiteral] = {};
-  int32_t MacroWords[kMacroWordN] = {};
+  int32_t DcDsPool[kMaxMemoryDCDS];
+  int32_t LiteralPool[kMaxMemoryLiteral];
+  int32_t MacroWords[kMacroWordN];
   const char* RegNameChH[9] = {};
   std::string RegNameStr[15];
   std::wstring RegNameWStr[15];

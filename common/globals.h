@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <string>
 
+// The tag of the constructors that build the single state objects in shell/globals.cpp. Static
+// storage starts zero, so those constructors write only what is not zero; any other instance
+// (built by the default constructors) has its tables zeroed.
+struct InStaticStorage {};
+inline constexpr InStaticStorage kInStaticStorage{};
+
 class TBasicData;
 class TMsgList;
 class TSessionData;

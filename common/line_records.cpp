@@ -2,9 +2,23 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 
-#include "common/text_utils.h"
 #include "platform/console.h"
+
+namespace {
+
+// The report of a heap buffer that could not be allocated: the element type, then the location.
+template <class CharT>
+void ReportNewFailed(const std::basic_string<CharT>& location) {
+  if constexpr (std::is_same_v<CharT, char>) {
+    console::out << "Error of new char[]" << console::endl << location << console::endl;
+  } else {
+    console::wout << L"Error of new wchar_t[]" << console::endl << location << console::endl;
+  }
+}
+
+}  // namespace
 
 template <class CharT>
 bool HeapText<CharT>::Allocate(size_t n) {
@@ -17,10 +31,25 @@ bool HeapText<CharT>::Allocate(size_t n) {
   return true;
 }
 
+// A deferred buffer is one the record's constructor would have allocated (with no location
+// text); its failure is reported the same way, only later.
+template <class CharT>
+void HeapText<CharT>::Make() const {
+  CharT* p = new (std::nothrow) CharT[size_];
+  if (p == nullptr) {
+    size_ = 0;
+    ReportNewFailed(std::basic_string<CharT>());
+    return;
+  }
+  p[0] = CharT(0);
+  data_.reset(p);
+}
+
 template <class CharT>
 void HeapText<CharT>::CopyFrom(const HeapText& other) {
   Free();
-  if (other.data_ && Allocate(other.size_)) std::memcpy(data_.get(), other.data_.get(), other.size_ * sizeof(CharT));
+  if (other.IsDeferred()) Defer(other.size_);
+  else if (other.data_ && Allocate(other.size_)) std::memcpy(data_.get(), other.data_.get(), other.size_ * sizeof(CharT));
 }
 
 template class HeapText<char>;
@@ -28,17 +57,13 @@ template class HeapText<wchar_t>;
 
 template <class CharT>
 int NewOprndSlot(OprndSlot<CharT>& slot, size_t n, const std::basic_string<CharT>& location) {
-  if (slot.Buf.Get() != nullptr) {
+  if (slot.Buf.Holds()) {
     slot.Buf.Free();
     --slot.AllocKazu;
   }
   if (n == 0) return 0;
   if (!slot.Buf.Allocate(n)) {
-    if constexpr (std::is_same_v<CharT, char>) {
-      console::out << "Error of new char[]" << console::endl << location << console::endl;
-    } else {
-      console::wout << L"Error of new wchar_t[]" << console::endl << location << console::endl;
-    }
+    ReportNewFailed(location);
     return -1;
   }
   ++slot.AllocKazu;
@@ -48,11 +73,19 @@ int NewOprndSlot(OprndSlot<CharT>& slot, size_t n, const std::basic_string<CharT
 template int NewOprndSlot<char>(OprndSlot<char>&, size_t, const std::string&);
 template int NewOprndSlot<wchar_t>(OprndSlot<wchar_t>&, size_t, const std::wstring&);
 
+// The four operand buffers of 25 characters are deferred: made (and counted as allocated from
+// now on) when a stage reaches them. The fixed fields are made the same way.
 template <class CharT, class LiteRec, class DcRec, int N>
 SrcDataT<CharT, LiteRec, DcRec, N>::SrcDataT() {
-  for (auto& field : OprndChH) field[0] = CharT(0);
-  for (auto& slot : OprndChHP) NewOprndSlot(slot, kHeapExtra, Text());
-  SetUserLocale();
+  for (auto& slot : OprndChHP) {
+    slot.Buf.Defer(kHeapExtra);
+    slot.AllocKazu = 1;
+  }
+}
+
+template <class CharT, class LiteRec, class DcRec, int N>
+SrcDataT<CharT, LiteRec, DcRec, N>::SrcDataT(Text src) : SrcDataT() {
+  SrcStr = std::move(src);
 }
 
 template <class CharT, class LiteRec, class DcRec, int N>
@@ -66,7 +99,7 @@ SrcDataT<CharT, LiteRec, DcRec, N>& SrcDataT<CharT, LiteRec, DcRec, N>::operator
   return *this;
 }
 
-// A copy takes the texts, numbers and heap buffers; its inline buffers and its word, literal
+// A copy takes the texts, numbers and heap buffers; its fixed fields and its word, literal
 // and DC-operand vectors start empty.
 template <class CharT, class LiteRec, class DcRec, int N>
 void SrcDataT<CharT, LiteRec, DcRec, N>::CopyFrom(const SrcDataT& other) {
@@ -84,7 +117,7 @@ void SrcDataT<CharT, LiteRec, DcRec, N>::CopyFrom(const SrcDataT& other) {
   OprndComChHP = other.OprndComChHP;
   OprndComLen = other.OprndComLen;
   OprndComAllocKazu = other.OprndComAllocKazu;
-  for (auto& field : OprndChH) field[0] = CharT(0);
+  OprndChH = other.OprndChH;  // starts empty
   for (int k = 0; k < 4; ++k) OprndChHP[k] = other.OprndChHP[k];
   for (int k = 0; k < 5; ++k) OprndStrP[k] = other.OprndStrP[k];
   for (int k = 0; k < N; ++k) OprndStr[k] = other.OprndStr[k];
@@ -102,19 +135,3 @@ void SrcDataT<CharT, LiteRec, DcRec, N>::CopyFrom(const SrcDataT& other) {
 
 template struct SrcDataT<char, TOprndRec, TOprndRec, 5>;
 template struct SrcDataT<wchar_t, TLiteConstW, TOprndRecW, 4>;
-
-SrcDataA::SrcDataA() { OprndComChH[0] = '\0'; }
-SrcDataA::SrcDataA(const SrcDataA& other) : SrcDataT(other) { OprndComChH[0] = '\0'; }
-SrcDataA& SrcDataA::operator=(const SrcDataA& other) {
-  SrcDataT::operator=(other);
-  OprndComChH[0] = '\0';
-  return *this;
-}
-
-SrcDataW::SrcDataW() { OprndComChWH[0] = L'\0'; }
-SrcDataW::SrcDataW(const SrcDataW& other) : SrcDataT(other) { OprndComChWH[0] = L'\0'; }
-SrcDataW& SrcDataW::operator=(const SrcDataW& other) {
-  SrcDataT::operator=(other);
-  OprndComChWH[0] = L'\0';
-  return *this;
-}

@@ -1,10 +1,15 @@
 #include "common/session_data.h"
 
+#include <cstring>
+
 #include "common/globals.h"
 #include "common/text_utils.h"
 
-TSessionData::TSessionData() {
-  SetUserLocale();
+// The tables as InitSessionTables leaves them, which static storage already is.
+TSessionData::TSessionData(InStaticStorage) { SetUserLocale(); }
+
+TSessionData::TSessionData() : TSessionData(kInStaticStorage) {
+  std::memset(SrcTextChH, 0, sizeof SrcTextChH);
   InitSessionTables(*this);
 }
 

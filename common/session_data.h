@@ -6,15 +6,17 @@
 
 #include "common/basic_data.h"
 #include "common/common_text.h"
+#include "common/globals.h"
 
 class TSessionData : public TCommonText {
  public:
   TSessionData();
+  explicit TSessionData(InStaticStorage);
   ~TSessionData();
 
   // Row i is line i (at most 79 bytes); the row after the last line is empty and the next
   // starts with 0xFF.
-  char SrcTextChH[kLineTableN][kLineTextN] = {};
+  char SrcTextChH[kLineTableN][kLineTextN];
   std::string FightFunc;
   int32_t LastStartLine = 0;
   int32_t LastEndLine = 0;

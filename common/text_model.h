@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/basic_data.h"
+#include "common/common_text.h"
 #include "common/globals.h"
 #include "common/line_records.h"
 #include "common/records.h"
@@ -27,6 +28,18 @@ struct DualText {
   }
 };
 #define DUAL(s) DualText{s, L"" s}
+
+// One message in both languages: N text pieces per language, each in narrow and wide form.
+template <int N>
+struct TextRow {
+  DualText jpn[N];
+  DualText enu[N];
+
+  template <class CharT>
+  std::basic_string<CharT> Piece(const TCommonText& obj, int i) const {
+    return (obj.IsJapanese() ? jpn : enu)[i].template Get<CharT>();
+  }
+};
 
 // The console entry of a character type.
 template <class CharT>

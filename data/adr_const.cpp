@@ -15,6 +15,7 @@
 #include "lexcheck/oprnd_fields.h"
 #include "lexcheck/zen_check.h"
 #include "platform/numbers.h"
+#include "source/edit_common.h"
 
 namespace {
 

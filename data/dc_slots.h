@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "common/common_text.h"
+#include "common/messages.h"
 #include "common/text_utils.h"
-#include "lexcheck/messages.h"
 
 #define DC_ORD "\x02"    // the operand's number as an ordinal ("1st", "2nd", ...)
 #define DC_COUNT "\x05"  // a number of characters

@@ -2,7 +2,7 @@
 // MSG_HEAD and MSG_LINENR (lexcheck/messages.h) they show the slots below. A decimal constant out
 // of range has the narrow DC members' note (data/dc_values_messages.h).
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define DCDS_DC "\x01"     // the DC lines of the file
 #define DCDS_DS "\x02"     // the DS lines of the file

@@ -8,11 +8,11 @@
 
 #include "comet2/tcomet2.h"
 #include "common/basic_data.h"
+#include "common/game_core.h"
 #include "common/globals.h"
 #include "common/text_model.h"
 #include "data/loader_messages.h"
 #include "platform/console.h"
-#include "shell/game.h"
 #include "source/edit_common.h"
 
 namespace {
@@ -50,7 +50,7 @@ class Cursor {
 };
 
 template <class CharT>
-void ReportRecord(TGame& game, const lexmsg::Message& m, int line, size_t j, const std::basic_string<CharT>& flag) {
+void ReportRecord(TGameCore& game, const lexmsg::Message& m, int line, size_t j, const std::basic_string<CharT>& flag) {
   if constexpr (std::is_same_v<CharT, wchar_t>) {
     lexmsg::Slots<wchar_t> slots(game, line);
     slots.Set(LOAD_NR, IntToText<wchar_t>(static_cast<int32_t>(j) + 1));
@@ -63,7 +63,7 @@ void ReportRecord(TGame& game, const lexmsg::Message& m, int line, size_t j, con
 
 // The DC operand records of line i. False after an empty character constant that ends the load.
 template <class Line>
-bool LayDc(TGame& game, const Rules& rules, Line& line, int i, Cursor& a) {
+bool LayDc(TGameCore& game, const Rules& rules, Line& line, int i, Cursor& a) {
   for (size_t j = 0; j < line.vecOprndAtDC.size(); ++j) {
     auto& rec = line.vecOprndAtDC[j];
     const auto& flag = rec.DataTypeStrFlag;
@@ -133,7 +133,7 @@ void LayLiteral(Line& line, Cursor& a) {
 }
 
 template <class Model>
-int SetMemory(TGame& game, const Rules& rules, int p) {
+int SetMemory(TGameCore& game, const Rules& rules, int p) {
   auto& prgs = Model::Prgs();
   if (p < 0 || static_cast<size_t>(p) >= prgs.size()) return 0;
   auto& lines = Model::Lines();
@@ -166,9 +166,9 @@ std::string Hex0X(int32_t v) {
 
 }  // namespace
 
-int SetMemoryNW10GM(TGame& game, int, int p) { return SetMemory<ModelWP>(game, kWide, p); }
+int SetMemoryNW10GM(TGameCore& game, int, int p) { return SetMemory<ModelWP>(game, kWide, p); }
 
-int SetMemoryNA10GM(TGame& game, int, int p) { return SetMemory<ModelNA>(game, kNarrow, p); }
+int SetMemoryNA10GM(TGameCore& game, int, int p) { return SetMemory<ModelNA>(game, kNarrow, p); }
 
 int SetMryWordNA(int32_t adr, int32_t value) {
   if (adr < 0 || adr >= kMemoryWords) return -1;

@@ -7,18 +7,18 @@
 #pragma once
 #include <cstdint>
 
-class TGame;
+class TGameCore;
 
 // Wide records (NaW, NWW, WP): writes each cell directly. A character constant without
 // characters is reported, counted on the game and ends the program at once with -44 (nothing
 // more is laid, the next program's start is not written); a record of unknown kind is reported,
 // counted and skipped. Reports in the game's language, on the wide console, each filed. Else 0.
-int SetMemoryNW10GM(TGame& game, int unused, int p);
+int SetMemoryNW10GM(TGameCore& game, int unused, int p);
 
 // Narrow records (AP, NA): writes each cell through SetMryWordNA; an empty character constant or
 // a record of unknown kind is skipped silently. 0, or -1 when a cell refused its word (the rest
 // is laid all the same), so that the caller can tell a broken image.
-int SetMemoryNA10GM(TGame& game, int unused, int p);
+int SetMemoryNA10GM(TGameCore& game, int unused, int p);
 
 // Cell adr := value, unless its lower 16 bits differ and it holds a word already: then the
 // refusal is printed on the narrow console, the cell is kept and the result is -1. An address

@@ -1,7 +1,7 @@
 // The reports of the wide memory image loader, one row per report in both languages. Besides
 // MSG_HEAD and MSG_LINENR (lexcheck/messages.h) they show the slots below.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define LOAD_NR "\x01"     // the operand's number (1-based)
 #define LOAD_INDEX "\x02"  // the operand's index (0-based)

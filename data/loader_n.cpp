@@ -8,10 +8,10 @@
 #include "comet2/tcomet2.h"
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
+#include "common/game_core.h"
 #include "common/globals.h"
 #include "data/loader_n_messages.h"
 #include "data/mem_limits.h"
-#include "shell/game.h"
 #include "source/edit_common.h"
 
 namespace {
@@ -81,7 +81,7 @@ void LayCode(TCorrectScode& cs, Layer& a, const lexmsg::Message& unknown, OnWord
 
 // The image end after a laid program, and the report of an image that reaches past the machine.
 // A program that fills the machine exactly still gives its true end.
-void SetImageEnd(TGame& game, int64_t a) {
+void SetImageEnd(TGameCore& game, int64_t a) {
   if (a <= kMaxMemoryN) pComet2->ReservedEnd = static_cast<int32_t>(a);
   if (a >= kMaxMemoryN) lexmsg::Emit(game, loader_n::kPastMachine, lexmsg::Slots<char>(game, 0));
 }
@@ -92,7 +92,7 @@ void MapLine(int64_t x, int i) {
 
 // A pool does not fit: the program needs `need` words of the machine. Reported about the
 // program's first DC or DS line; the result is the (negative) room that is left.
-int PoolTooLarge(TGame& game, TCorrectScode& cs, int64_t need, const char* id, const char* getter, int where) {
+int PoolTooLarge(TGameCore& game, TCorrectScode& cs, int64_t need, const char* id, const char* getter, int where) {
   lexmsg::Emit(game, loader_n::kPoolHead, lexmsg::Slots<char>(game, 0));
   CkMaxMemoryWords(cs, need, ClampRow(cs.CurPrgDataLine));
   lexmsg::Slots<char> slots(game, 0);
@@ -103,7 +103,7 @@ int PoolTooLarge(TGame& game, TCorrectScode& cs, int64_t need, const char* id, c
 
 }  // namespace
 
-int TGame::InitialSetMemory(TCorrectScode& cs) {
+int TGameCore::InitialSetMemory(TCorrectScode& cs) {
   ResetRegisters(*pComet2);
   Layer a(0);
   LayCode(cs, a, loader_n::kUnknownInitial, [](int64_t, int) {});
@@ -114,7 +114,7 @@ int TGame::InitialSetMemory(TCorrectScode& cs) {
   return 0;
 }
 
-int SetMemory25(TGame& game, int, int p) {
+int SetMemory25(TGameCore& game, int, int p) {
   if (p < 0 || p >= kPrgTableN) return 0;
   TBasicData& b = *pBasicData;
   TCorrectScode& cs = *pCorrectScode;

@@ -1,7 +1,7 @@
 // The reports of the char-array loaders, English in both languages. Besides MSG_LINENR
 // (lexcheck/messages.h) they show the slots below.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define LOADN_ID "\x01"     // the report's code
 #define LOADN_WHERE "\x02"  // the location of the check

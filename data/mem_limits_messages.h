@@ -1,7 +1,7 @@
 // The reports of the memory-size checks, one row per report in both languages. Besides MSG_HEAD
 // and MSG_LINENR (lexcheck/messages.h) they show the slots below.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define MEM_TOTAL "\x01"   // the words the programs need
 #define MEM_EXCESS "\x02"  // the words a pool holds too many

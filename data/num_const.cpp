@@ -8,6 +8,7 @@
 #include "data/num_const_messages.h"
 #include "lexcheck/char_class.h"
 #include "platform/numbers.h"
+#include "source/edit_common.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <type_traits>
 
 #include "common/common_text.h"
+#include "common/messages.h"
 #include "common/text_model.h"
 #include "common/text_utils.h"
 #include "encode/insn_forms.h"
-#include "lexcheck/messages.h"
 #include "lexcheck/oprnd_fields.h"
 
 #define MSG_SHOWN MSG_NEXT

@@ -1,8 +1,8 @@
 #include "encode/macro_words_n.h"
 
 #include "common/correct_scode.h"
+#include "common/messages.h"
 #include "common/text_utils.h"
-#include "lexcheck/messages.h"
 
 namespace {
 

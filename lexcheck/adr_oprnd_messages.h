@@ -1,6 +1,6 @@
 // The messages of the address-operand checks.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 namespace lexmsg {
 

@@ -1,7 +1,7 @@
 // The messages of the address-constant character check: the narrow member's one line without a
 // head, and the wide member's lines, which it also files.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 namespace lexmsg {
 

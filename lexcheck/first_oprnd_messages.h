@@ -1,7 +1,7 @@
 // The messages of the first-operand checks. Where the pipelines print different texts for the
 // same fault, each has its row.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 namespace lexmsg {
 

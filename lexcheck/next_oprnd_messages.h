@@ -1,6 +1,6 @@
 // The messages of the comma stage; the WP members file them without their head.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 namespace lexmsg {
 

@@ -1,7 +1,7 @@
 // The messages of the instruction-word stage. The wide members file the first four without
 // their head.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 namespace lexmsg {
 

@@ -1,7 +1,7 @@
 // The messages of the comma checks of a register operand. Their head is written from its parts
 // so that the narrow members can show the checker's short words in it.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define LEXMSG_HEAD_JPN(sev) sev MSG_LINENR MSG_LINEW
 #define LEXMSG_HEAD_ENU(sev) sev MSG_LINEW MSG_LINENR ": "

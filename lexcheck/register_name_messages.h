@@ -1,7 +1,7 @@
 // The messages of the register-name analysis, one row per rule, each a single console line
 // after the line head.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 namespace lexmsg {
 

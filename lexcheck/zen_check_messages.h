@@ -1,7 +1,7 @@
 // The messages of the full-width character and full-width blank checks, one row per member
 // family, each in both languages as the members print them.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 namespace lexmsg {
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "comet2/reserved_end.h"
+#include "common/game_core.h"
 #include "common/globals.h"
 #include "common/name_lookup.h"
 #include "common/text_model.h"
@@ -9,9 +11,7 @@
 #include "data/loader.h"
 #include "data/mem_limits.h"
 #include "link/adr_line_map.h"
-#include "link/reserved_end.h"
 #include "link/second_pass.h"
-#include "shell/game.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ struct Member {
   int (*dcValues)(int p);
   int (*secondPass)(TCorrectScode& cs, int p);
   int (*sizeCheck)();
-  int (*loader)(TGame& game, int unused, int p);
+  int (*loader)(TGameCore& game, int unused, int p);
   bool stopsAtDcValues;  // sums and tests after every DC step, and sums after every load
   bool mapsLines;        // fills the machine's address-to-line table
 };
 
 template <class Model>
-int Link(TGame& game, const Member& m) {
+int Link(TGameCore& game, const Member& m) {
   auto& prgs = Model::Prgs();
   const int n = static_cast<int>(prgs.size());
   if (n == 0) return 0;
@@ -68,7 +68,7 @@ const Member kAP = {SetMryInAtDC_APCS, AdrCk53APCS, CkMaxMrySizeNA, SetMemoryNA1
 
 }  // namespace
 
-int Link31NWPGM(TGame& game) { return Link<ModelWP>(game, kWP); }
-int Link31NWGM(TGame& game) { return Link<ModelNW>(game, kNW); }
-int Link31NAGM(TGame& game) { return Link<ModelNA>(game, kNA); }
-int Link31APGM(TGame& game) { return Link<ModelAP>(game, kAP); }
+int Link31NWPGM(TGameCore& game) { return Link<ModelWP>(game, kWP); }
+int Link31NWGM(TGameCore& game) { return Link<ModelNW>(game, kNW); }
+int Link31NAGM(TGameCore& game) { return Link<ModelNA>(game, kNA); }
+int Link31APGM(TGameCore& game) { return Link<ModelAP>(game, kAP); }

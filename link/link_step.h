@@ -12,9 +12,9 @@
 // and let the second pass's error sum stop them.
 #pragma once
 
-class TGame;
+class TGameCore;
 
-int Link31NWPGM(TGame& game);  // WP
-int Link31NWGM(TGame& game);   // NaW, NWW
-int Link31NAGM(TGame& game);   // NA
-int Link31APGM(TGame& game);   // AP
+int Link31NWPGM(TGameCore& game);  // WP
+int Link31NWGM(TGameCore& game);   // NaW, NWW
+int Link31NAGM(TGameCore& game);   // NA
+int Link31APGM(TGameCore& game);   // AP

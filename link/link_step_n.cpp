@@ -5,6 +5,7 @@
 
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
+#include "common/game_core.h"
 #include "common/globals.h"
 #include "data/dc_block_n.h"
 #include "data/dc_charconst.h"
@@ -16,7 +17,6 @@
 #include "link/link_step_n_messages.h"
 #include "link/prg_layout.h"
 #include "link/second_pass_n.h"
-#include "shell/game.h"
 #include "source/comments_cut.h"
 #include "source/fields_split.h"
 #include "source/literal_blanks_n.h"
@@ -100,7 +100,7 @@ int StartProgramsN(TCorrectScode& cs) {
   return PrgCount();
 }
 
-int Link2(TGame& game) {
+int Link2(TGameCore& game) {
   TCorrectScode& cs = *pCorrectScode;
   const int m = StartProgramsN(cs);
   int r = 0;

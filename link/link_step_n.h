@@ -5,7 +5,7 @@
 #pragma once
 
 class TCorrectScode;
-class TGame;
+class TGameCore;
 
 // Base addresses from the recorded sizes. 0 when the programs fit (3500 words do); otherwise the
 // report (TBasicData's language, no line end), one error on TBasicData, and 1.
@@ -24,4 +24,4 @@ int StartProgramsN(TCorrectScode& cs);
 // warnings and notes come again), its labels get their final values, its second pass and its
 // load. 0, or the loader's negative result after the "Linker Error" report (one error more on the
 // game).
-int Link2(TGame& game);
+int Link2(TGameCore& game);

@@ -2,7 +2,7 @@
 // lexmsg (MSG_HEAD, MSG_TOKEN, MSG_QTOKEN, MSG_OPRND, MSG_QOPRND, MSG_POS, ...). They take the
 // bytes that these texts leave free; two names share a byte only where no text holds both.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define LNK_PRGNR "\x02"    // a program's number (index + 1)
 #define LNK_MAXLEN "\x02"   // the longest label allowed (never in a text with a program number)

@@ -1,7 +1,7 @@
 // The messages of the per-program START/END layout check and of the check of the text between
 // programs.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define LAYOUT_FIRST MSG_NR      // 0-based position of the stray text in its line
 #define LAYOUT_LAST MSG_NR_NEXT  // position of its last byte or unit

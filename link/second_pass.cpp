@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "comet2/reserved_end.h"
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
 #include "common/globals.h"
@@ -15,7 +16,6 @@
 #include "encode/in_out_check.h"
 #include "encode/in_out_expand.h"
 #include "encode/macros.h"
-#include "link/reserved_end.h"
 #include "link/second_pass_messages.h"
 #include "link/start_operand.h"
 #include "source/edit_common.h"
@@ -246,7 +246,7 @@ class Pass {
     if constexpr (Model::kWide) {
       if (m_.literals.filing.kind != 0) {
         TMsgRecW& rec = pMsgList->MsgListW.back();
-        rec.SevWord = pMsgList->SevWordOf(kKindInternal, edit::LangOf(cs_));
+        rec.SevWord = pMsgList->SevWordOf(kKindInternal, LangOf(cs_));
         rec.PrgIndex = p_;
       }
     }

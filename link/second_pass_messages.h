@@ -2,7 +2,7 @@
 // placed; a line with more than one literal record) and of the char-array pipeline (the same word
 // fault, and the faults of its address operands). Slots of lexmsg and these:
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define PASS_INDEX "\x01"  // the line's 0-based index
 #define PASS_COUNT "\x02"  // a word count, a number of records, characters or digits

@@ -2,7 +2,7 @@
 // END line was not recognised. The explanations leave their console line open: what is printed
 // next continues it.
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 namespace startend {
 

@@ -1,7 +1,7 @@
 // The messages of the START/END pairing: the record pipelines' wide and narrow members, and the
 // char-array member. What fills the slots of a report:
 #pragma once
-#include "lexcheck/messages.h"
+#include "common/messages.h"
 
 #define SE_FILE MSG_OPRND  // the source file's path
 #define SE_S MSG_NR        // the number of START lines

@@ -80,7 +80,7 @@ void ReportCount(TSessionData& s, int n, const Message& one, const Message& many
   slots.Set(SE_NR, IntToText<CharT>(n));
   lexmsg::Emit(s, m, slots);
   if constexpr (std::is_same_v<CharT, wchar_t>) {
-    CollectMsgW(0, 0, edit::LangOf(s), std::wstring(), lexmsg::FillSlots(m.text.Piece<wchar_t>(s, 0).c_str(), slots));
+    CollectMsgW(0, 0, LangOf(s), std::wstring(), lexmsg::FillSlots(m.text.Piece<wchar_t>(s, 0).c_str(), slots));
   }
 }
 

@@ -28,7 +28,7 @@ struct RecordDriver {
   bool editorIndexIntoGame;     // on entry the settings' editor index goes into the game, no message
   int (*menuAndRead)();
   int (*programLoop)(TGame& game);
-  int (*link)(TGame& game);
+  int (*link)(TGameCore& game);
   bool linkTimeFirst;  // the link phase-time line comes before the link is judged
 };
 

@@ -27,8 +27,8 @@ constexpr char kOneWarning[] = " warning: ";
 constexpr char kWarnings[] = " warnings: ";
 constexpr char kWarningsJpn[] = " 個の 警告 がある。 ";
 
-const edit::TextRow<1> kSuccess = {{DUAL("アセンブル成功 ")}, {DUAL("Successfully Assembled! ")}};
-const edit::TextRow<4> kGoOnMenu = {
+const TextRow<1> kSuccess = {{DUAL("アセンブル成功 ")}, {DUAL("Successfully Assembled! ")}};
+const TextRow<4> kGoOnMenu = {
     {DUAL("メニュー:"), DUAL("１ このまま実行する。 "), DUAL("２ メイン メニューにもどる。 "),
      DUAL("メニュウ番号を入力してください。 ")},
     {DUAL("Menu:"), DUAL("1.  Go on this execution. "), DUAL("2.  Go back to Main Menu. "),
@@ -40,7 +40,7 @@ constexpr size_t kGoOnAnswerBytes = 23;
 int bannerCount = 0;
 
 template <int N>
-const char* Piece(const edit::TextRow<N>& row, bool japanese, size_t i) {
+const char* Piece(const TextRow<N>& row, bool japanese, size_t i) {
   return (japanese ? row.jpn : row.enu)[i].narrow;
 }
 

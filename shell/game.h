@@ -7,7 +7,8 @@
 //   TGame::Start          current directory, settings file, languages, then the dispatcher
 //   TGame::SelectFight    runs the driver that FightFunc names (shell/dispatcher.cpp)
 //   TGame::SetLangIndex   the one rule by which a language index enters the game
-//   SumErrorCounters      the counter sum of the drivers and stage loops
+//   TGameCore             what the loaders and link steps reach, with SumErrorCounters
+//                         (common/game_core.h)
 //   the settings' accessors are in shell/settings.h
 #pragma once
 #include <cstdint>
@@ -16,12 +17,13 @@
 #include "common/basic_data.h"
 #include "common/common_text.h"
 #include "common/correct_scode.h"
+#include "common/game_core.h"
 #include "common/globals.h"
 #include "common/session_data.h"
 
 inline constexpr int kCurrentDirField = 260;
 
-class TGame : public TCommonText {
+class TGame : public TGameCore {
  public:
   TGame();
 
@@ -31,8 +33,6 @@ class TGame : public TCommonText {
   void SetLangIndex(uint32_t index);
   // The current directory into CurrentDirChH and CurrentDir; 0 when it could not be read.
   int SetCurrentDirChH();
-  // Lays the char-array program that cs holds at address 0 of the machine (data/loader_n.cpp).
-  int InitialSetMemory(TCorrectScode& cs);
 
   uint32_t LangIndex = 1;  // copy of the language index, always set with the base's
   int32_t TextEditorIndex = 0;
@@ -43,9 +43,3 @@ class TGame : public TCommonText {
 
 // TextEditorIndex of the game when it lies in 0 to 2; otherwise reported, corrected to 0.
 int CkTextEditorIndex(TGame& game);
-
-// Each of the game's four counters := that counter of TSessionData + cs + bd; returns the error
-// sum. A count added to the game's own counters is lost here. The second argument is not used.
-int SumErrorCounters(TGame& game, int unused, const TCorrectScode& cs, const TBasicData& bd);
-// The same over the global objects.
-int SumAllErrorCounters(TGame& game);

@@ -1,6 +1,7 @@
 // Every single state object of the process is defined here, beside main, in one translation
 // unit: the order of these definitions is the order of construction before main, and the
-// reverse order of destruction at exit. common/globals.h declares the pointers.
+// reverse order of destruction at exit. common/globals.h declares the pointers. The objects with
+// large tables are built for static storage: what is zero there is not written again.
 #include "comet2/tcomet2.h"
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
@@ -11,16 +12,16 @@
 #include "shell/ini_path_info.h"
 
 namespace {
-TBasicData theBasicData;
+TBasicData theBasicData{kInStaticStorage};
 TMsgList theMsgList;
 ModeFlags theModeFlags;
 CharCodeInfo theCharCodeInfo;
 TimerSetting theTimerSetting;
 CurDirInfo theCurDirInfo;
-TSessionData theSessionData;
+TSessionData theSessionData{kInStaticStorage};
 IniPathInfo theIniPathInfo;
-Tcomet2 theComet2;
-TCorrectScode theCorrectScode;
+Tcomet2 theComet2{kInStaticStorage};
+TCorrectScode theCorrectScode{kInStaticStorage};
 TLabelSpace theLabelSpace;  // zero-initialised storage, released first at exit
 }  // namespace
 

@@ -51,7 +51,7 @@ int TakeForRecords(TSessionData&, const std::string& name, bool again) {
 
 int TakeForCharArray(TSessionData& data, const std::string& name, bool) {
   SetTimeReadFileStart();
-  return OpenFileChH_TPO(data, name.c_str()) == 0 ? kMenuAssemble : kMenuReadFailed;
+  return ReadFileChH(data, name.c_str()) == 0 ? kMenuAssemble : kMenuReadFailed;
 }
 
 const MenuKind kRecordMenu = {true, ShortForRecords, TakeForRecords, true};

@@ -34,7 +34,7 @@ int DspTryAgain(TSessionData& data);
 // result unchanged.
 int MenuOpenFileNA();   // vecSrcA (Fight12AP, Fight12NA)
 int MenuOpenFileNW();   // vecSrcW from a file of any encoding (FightNWW, FightWP)
-int MenuOpenFileNaW();  // vecSrcA, then widened into vecSrcW (FightNaW)
+int MenuOpenFileNaW();  // vecSrcW from the narrow reading (FightNaW)
 
 // Test hook: the next English Enter prompt is again the first of the run.
 void ResetEnterPromptCount();

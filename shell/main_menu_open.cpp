@@ -1,12 +1,8 @@
 // The main menu and a pipeline's reader, together for the drivers.
 #include "common/TimeVcl/time_vcl.h"
-#include "common/basic_data.h"
-#include "common/globals.h"
 #include "common/session_data.h"
 #include "common/text_utils.h"
 #include "shell/main_menu.h"
-#include "source/MoziCode/code_convert.h"
-#include "source/MoziCode/mozi_code.h"
 #include "source/readers.h"
 
 int MenuOpenFileNA() {
@@ -22,11 +18,7 @@ int MenuOpenFileNW() {
   const int result = MainMenu(*pSessionData, name);
   if (result != kMenuAssemble) return result;
   SetTimeReadFileStart();
-  DetMoziCodeOfSrc(*pSessionData, name);
-  const uint32_t page = pCharCodeInfo->CodePage;
-  const int read = (page == 1200 || page == 1201) ? OpenFileUTF16toVecW20TPO(*pSessionData, name)
-                                                  : OpenFileUTF8toVecW20TPO(*pSessionData, name);
-  return read != 0 ? kMenuReadFailed : kMenuAssemble;
+  return OpenFileToVecW(*pSessionData, name) != 0 ? kMenuReadFailed : kMenuAssemble;
 }
 
 int MenuOpenFileNaW() {
@@ -35,14 +27,6 @@ int MenuOpenFileNaW() {
   if (result != kMenuAssemble) return result;
   SetTimeReadFileStart();
   SetUserLocale();
-  if (OpenFileToVecA(*pSessionData, name.c_str()) < 0) return kMenuReadFailed;
-  // The narrow lines are CP932 whatever the process locale says; a byte that is no CP932
-  // character becomes '?', so that no line is lost.
-  std::vector<SrcDataW>& wide = pBasicData->vecSrcW;
-  wide.clear();
-  for (const SrcDataA& line : pBasicData->vecSrcA) {
-    wide.emplace_back();
-    wide.back().SrcStr = AnsiToWstr(line.SrcStr);
-  }
-  return kMenuAssemble;
+  // Each narrow line becomes its wide record as it is read: no narrow record is kept beside them.
+  return OpenFileToVecAtoW(*pSessionData, name.c_str()) < 0 ? kMenuReadFailed : kMenuAssemble;
 }

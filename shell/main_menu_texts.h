@@ -5,7 +5,7 @@
 
 namespace menutext {
 
-using Row = edit::TextRow<1>;
+using Row = TextRow<1>;
 
 inline const char* In(const Row& row, bool japanese) { return (japanese ? row.jpn : row.enu)[0].narrow; }
 

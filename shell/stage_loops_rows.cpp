@@ -5,6 +5,7 @@
 #include "common/basic_data.h"
 #include "common/correct_scode.h"
 #include "common/globals.h"
+#include "data/dc_charconst.h"
 #include "data/dc_values.h"
 #include "data/ds_reserve.h"
 #include "data/literal_check.h"
@@ -93,10 +94,11 @@ int OprndBuffersAP(TGame&, int k) {
 }
 int OprndSplitWP(TGame&, int k) { operand20m15NWPCS(k); return 0; }
 int OprndSplitAP(TGame&, int k) { operand20m15AP_CS(k); return 0; }
-int ExtractWP(TGame&, int k) { ExtractAllOprndsNWPCS(CS(), k); return 0; }
-int ExtractNW(TGame&, int k) { ExtractAllOprndsNWCS(k); return 0; }
+int ExtractWP(TGame&, int k) { ExtractAllOprndsNWPCS(CS(), k, OprndAtDCtoChH_NWPCS); return 0; }
+int ExtractNW(TGame&, int k) { ExtractAllOprndsNWCS(k, OprndAtDCtoChH_NWCS); return 0; }
 int ExtractNA(TGame&, int k) { ExtractAllOprndsNA10CS(k); return 0; }
-int ExtractAP(TGame&, int k) { ExtractAllOprndsAP_CS(k); return 0; }
+// The AP lines' DC check is the narrow inline member's, on the fixed operand-and-comment field.
+int ExtractAP(TGame&, int k) { ExtractAllOprndsAP_CS(k, OprndAtDCtoChH_NACS); return 0; }
 int EncodersWP(TGame&, int k) { OpCkWPCS(CS(), k); return 0; }
 int EncodersNW(TGame&, int k) { OpCkNWCS(CS(), k); return 0; }
 int EncodersNA(TGame&, int k) { OpCkNA10CS(CS(), k); return 0; }

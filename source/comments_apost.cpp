@@ -41,9 +41,9 @@ int SearchApostPrg(int k, OnUnknown onUnknown, Checker check) {
 }
 
 // The narrow checker's reports: English in both languages.
-const edit::TextRow<3> kNoOperand = {{DUAL("line="), DUAL(": "), DUAL("No description of operands. ")},
+const TextRow<3> kNoOperand = {{DUAL("line="), DUAL(": "), DUAL("No description of operands. ")},
                                      {DUAL("line="), DUAL(": "), DUAL("No description of operands. ")}};
-const edit::TextRow<2> kSemicolonAfterApost = {
+const TextRow<2> kSemicolonAfterApost = {
     {DUAL("Prg Error: Unknown Prg Error!"), DUAL("nPosMae > nPosAto")},
     {DUAL("Prg Error: Unknown Prg Error!"), DUAL("nPosMae > nPosAto")}};
 

@@ -12,7 +12,7 @@ namespace {
 // Pieces of the report after its head: text before and after the program number, then a second
 // text line (English of the wide member only). Everything is printed on one console line.
 enum { kBeforePrg, kAfterPrg, kSecondLine, kDcDsPieces };
-const edit::TextRow<kDcDsPieces> kDcDsPlace[] = {
+const TextRow<kDcDsPieces> kDcDsPlace[] = {
     // DetDefLineNACS
     {{DUAL(""),
       DUAL(" 番目のプログラム： DC と DS の 非実行文は、ソースコードを読みやすくするために、 "
@@ -39,7 +39,7 @@ enum DcDsPlaceMember { kDcDsPlaceNACS, kDcDsPlaceNWCS };
 constexpr int32_t kNoDcDsLine = 2147483647;
 
 template <class Model>
-void ReportDcDsPlace(int k, int32_t first, const edit::TextRow<kDcDsPieces>& row) {
+void ReportDcDsPlace(int k, int32_t first, const TextRow<kDcDsPieces>& row) {
   using Char = typename Model::Char;
   const TCommonText& cs = *pCorrectScode;
   const std::basic_string<Char> line1 =
@@ -49,12 +49,12 @@ void ReportDcDsPlace(int k, int32_t first, const edit::TextRow<kDcDsPieces>& row
   if constexpr (Model::kWide) {
     std::vector<std::wstring> lines{line1};
     if (!line2.empty()) lines.push_back(line2);
-    CollectMsgW(kKindError, first, edit::LangOf(cs), L"", lines, k);
+    CollectMsgW(kKindError, first, LangOf(cs), L"", lines, k);
   }
 }
 
 template <class Model>
-int DetDefLine(int k, const edit::TextRow<kDcDsPieces>& row) {
+int DetDefLine(int k, const TextRow<kDcDsPieces>& row) {
   int32_t first = kNoDcDsLine;  // the first DC or DS line
   int32_t last = 0;             // the last line with another word
   edit::ForEachPrgLine<Model>(*pBasicData, k, edit::EndLine::Excluded, [&](const auto& line, size_t i) {

@@ -1,5 +1,5 @@
-// What the line-editing stages share: the lines of a program, blank and sign classes, message
-// rows in both languages, and filing a collected report.
+// What the line-editing stages share: the lines of a program, blank and sign classes, and words
+// and texts of either character type.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -126,21 +126,6 @@ inline RowRange PrgRowsN(const TCorrectScode& cs, int k) {
   if (cs.PrgEndLine[k] >= r.data && cs.PrgEndLine[k] < kLineTableN) r.endRow = cs.PrgEndLine[k];
   return r;
 }
-
-// One message in both languages: N text pieces per language, each in narrow and wide form.
-template <int N>
-struct TextRow {
-  DualText jpn[N];
-  DualText enu[N];
-
-  template <class CharT>
-  std::basic_string<CharT> Piece(const TCommonText& obj, int i) const {
-    return (obj.IsJapanese() ? jpn : enu)[i].template Get<CharT>();
-  }
-};
-
-// The language argument of the collected records: 0 Japanese, 1 English.
-inline int32_t LangOf(const TCommonText& obj) { return obj.IsJapanese() ? 0 : 1; }
 
 // Copies a text and its terminator into a heap buffer. False, with nothing written, when the
 // buffer is absent or too small (its allocation failed).

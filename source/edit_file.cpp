@@ -12,7 +12,7 @@ namespace {
 using edit::FirstNonBlank;
 
 // The empty-source message of each member; a second line only where the member prints one.
-const edit::TextRow<2> kEmptySource[] = {
+const TextRow<2> kEmptySource[] = {
     // editNWB
     {{DUAL("エラー：　アセンブラは準備完了、 ソースコードの記述がない。 "), DUAL("")},
      {DUAL("Error: The source code is empty.  The assembler is ready to go!"), DUAL("")}},
@@ -27,7 +27,7 @@ enum EmptySourceRow { kEmptySourceNWB, kEmptySourceNA, kEmptySourceN };
 
 // Prints the row's lines in obj's language, each with a line end; returns them.
 template <class CharT>
-std::vector<std::basic_string<CharT>> PrintEmptySource(const TCommonText& obj, const edit::TextRow<2>& row) {
+std::vector<std::basic_string<CharT>> PrintEmptySource(const TCommonText& obj, const TextRow<2>& row) {
   std::vector<std::basic_string<CharT>> lines;
   for (int i = 0; i < 2; ++i) {
     std::basic_string<CharT> text = row.Piece<CharT>(obj, i);
@@ -67,18 +67,18 @@ int TabToBlank() {
 
 // Printed, collected as a record of the model's text, and counted.
 template <class Model>
-void ReportEmptySource(const edit::TextRow<2>& row) {
+void ReportEmptySource(const TextRow<2>& row) {
   using Char = typename Model::Char;
   const std::vector<std::basic_string<Char>> lines = PrintEmptySource<Char>(*pBasicData, row);
-  if constexpr (Model::kWide) CollectMsgW(kKindError, 0, edit::LangOf(*pBasicData), L"", lines);
-  else CollectMsgA(kKindError, 0, edit::LangOf(*pBasicData), "", lines);
+  if constexpr (Model::kWide) CollectMsgW(kKindError, 0, LangOf(*pBasicData), L"", lines);
+  else CollectMsgA(kKindError, 0, LangOf(*pBasicData), "", lines);
   pSessionData->Count(Severity::Error);
 }
 
 // One body for the string pipelines; copyWork says whether the member makes the working texts
 // itself.
 template <class Model>
-int EditFileLines(bool copyWork, const edit::TextRow<2>& emptySource) {
+int EditFileLines(bool copyWork, const TextRow<2>& emptySource) {
   using Text = typename Model::Text;
   auto& lines = Model::Lines();
   if (copyWork) CopyWorkTextAll<Model>();

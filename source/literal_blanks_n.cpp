@@ -10,17 +10,17 @@
 
 namespace {
 
-const edit::TextRow<1> kHexBlank = {
+const TextRow<1> kHexBlank = {
     {DUAL("１６進数を表す記号 # の直後に空白がある。# と１６進数数字の間にある空白を取り除くこと。")},
     {DUAL("Hex constants must have at least one hex digit. There is a space just after #. The # is a prefix of "
           "hexadecimal number. Remove off the space at the right side of the #. ")}};
 
-const edit::TextRow<1> kOpenLiteral = {
+const TextRow<1> kOpenLiteral = {
     {DUAL("リテラル文字定数が正しく閉じていない。 文字定数は文字列の両側をアポストロフィで囲む。たとえば、　='ABC' ")},
     {DUAL("A literal string constant is not correctly closed. The both ends of a literal string should be enclosed "
           "by an apostrophe. For example, ='ABC' ")}};
 
-void Report(const TCorrectScode& cs, int row, const edit::TextRow<1>& text) {
+void Report(const TCorrectScode& cs, int row, const TextRow<1>& text) {
   console::out << ReportHead<char>(cs, Severity::Error, row) << text.Piece<char>(cs, 0) << console::endl;
 }
 

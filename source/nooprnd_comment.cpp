@@ -15,7 +15,7 @@ namespace {
 // The report: the severity word and the quoted pattern, the text that follows the pattern on its
 // line, then further lines (an empty piece is no line).
 enum { kQuoteTail, kLine2, kLine3, kLine4, kLine5, kLine6, kNoOprndPieces };
-const edit::TextRow<kNoOprndPieces> kNoOprnd[] = {
+const TextRow<kNoOprndPieces> kNoOprnd[] = {
     // RemoveNoOprndOpSemiColnNACS
     {{DUAL("オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
            "コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要。"),
@@ -56,7 +56,7 @@ bool HoldsWord(const std::basic_string<CharT>& w, const std::basic_string<CharT>
 
 template <class Model>
 void ReportNoOprnd(TCorrectScode& cs, const typename Model::Text& blankPattern,
-                   const edit::TextRow<kNoOprndPieces>& row) {
+                   const TextRow<kNoOprndPieces>& row) {
   using Char = typename Model::Char;
   std::vector<typename Model::Text> lines{QuoteStr(blankPattern) + row.Piece<Char>(cs, kQuoteTail)};
   for (int p = kLine2; p < kNoOprndPieces; ++p) {
@@ -70,7 +70,7 @@ void ReportNoOprnd(TCorrectScode& cs, const typename Model::Text& blankPattern,
 }
 
 template <class Model>
-int NoOprndSemicolon(TCorrectScode& cs, int i, const edit::TextRow<kNoOprndPieces>& row) {
+int NoOprndSemicolon(TCorrectScode& cs, int i, const TextRow<kNoOprndPieces>& row) {
   using Text = typename Model::Text;
   auto& lines = Model::Lines();
   if (i < 0 || static_cast<size_t>(i) >= lines.size()) return 0;

@@ -50,7 +50,7 @@ Outcome ReportUnclosed(TCorrectScode& cs, unsigned line, const CharT* src, int f
   ConsoleOf<CharT>() << ReportHead<CharT>(cs, Severity::Error, static_cast<int32_t>(line)) << quoted << message
                      << console::endl;
   if constexpr (std::is_same_v<CharT, wchar_t>) {
-    if (row.collect) CollectMsgW(kKindError, static_cast<int32_t>(line), edit::LangOf(cs), quoted, {quoted + message});
+    if (row.collect) CollectMsgW(kKindError, static_cast<int32_t>(line), LangOf(cs), quoted, {quoted + message});
   }
   cs.Count(Severity::Error);
   return Outcome::Fault;

@@ -9,7 +9,6 @@
 #include "common/msg_list.h"
 #include "common/text_model.h"
 #include "common/text_utils.h"
-#include "data/dc_charconst.h"
 #include "source/edit_common.h"
 #include "source/opword_table.h"
 
@@ -36,17 +35,14 @@ const DualText kColon = DUAL(": ");
 
 // What sets one member of the lookup apart.
 struct LookupMember {
-  int (*dcCheck)(TCorrectScode&, int);  // null: DC lines are left alone
   const UnknownWordRow& unknownWord;
   bool collect;  // files a TMsgRecW for a word outside the table
 };
 
-const LookupMember kLookupNWP = {OprndAtDCtoChH_NWPCS, kUnknownWord, true};
-const LookupMember kLookupNW = {OprndAtDCtoChH_NWCS, kUnknownWord, false};
-// The AP lines' DC check is the narrow inline member's, on the inline operand-and-comment text.
-const LookupMember kLookupAP = {OprndAtDCtoChH_NACS, kUnknownWord, false};
-// The NA encoder dispatch checks the DC lines itself.
-const LookupMember kLookupNA10 = {nullptr, kUnknownWordNA10, false};
+const LookupMember kLookupNWP = {kUnknownWord, true};
+const LookupMember kLookupNW = {kUnknownWord, false};
+const LookupMember kLookupAP = {kUnknownWord, false};
+const LookupMember kLookupNA10 = {kUnknownWordNA10, false};
 
 template <class Model>
 int OprndComToComment(int i) {
@@ -80,13 +76,13 @@ void ReportUnknownWord(const LookupMember& member, size_t i, const typename Mode
   out << console::endl;
   if constexpr (Model::kWide) {
     if (member.collect) {
-      CollectMsgW(kKindInternal, static_cast<int32_t>(i), edit::LangOf(*pBasicData), quoted, after);
+      CollectMsgW(kKindInternal, static_cast<int32_t>(i), LangOf(*pBasicData), quoted, after);
     }
   }
 }
 
 template <class Model>
-int ExtractAllOprnds(int k, const LookupMember& member) {
+int ExtractAllOprnds(int k, const LookupMember& member, DcLineCheck dcCheck) {
   auto& lines = Model::Lines();
   const edit::LineRange range = edit::PrgLines<Model>(*pBasicData, k, edit::EndLine::Excluded);
   for (size_t i = range.first; i < range.end; ++i) {
@@ -102,7 +98,7 @@ int ExtractAllOprnds(int k, const LookupMember& member) {
         line.word_kazu = 2;
         break;
       case OpKind::Dc:
-        if (member.dcCheck != nullptr) member.dcCheck(*pCorrectScode, index);
+        if (dcCheck != nullptr) dcCheck(*pCorrectScode, index);
         break;
       case OpKind::PopDs:
         OprndComToComment<Model>(index);
@@ -132,9 +128,12 @@ int ExtractAllOprnds(int k, const LookupMember& member) {
 
 }  // namespace
 
-int ExtractAllOprndsNWPCS(TCorrectScode&, int k) { return ExtractAllOprnds<ModelWP>(k, kLookupNWP); }
-int ExtractAllOprndsNWCS(int k) { return ExtractAllOprnds<ModelNW>(k, kLookupNW); }
-int ExtractAllOprndsAP_CS(int k) { return ExtractAllOprnds<ModelAP>(k, kLookupAP); }
-int ExtractAllOprndsNA10CS(int k) { return ExtractAllOprnds<ModelNA>(k, kLookupNA10); }
+int ExtractAllOprndsNWPCS(TCorrectScode&, int k, DcLineCheck dcCheck) {
+  return ExtractAllOprnds<ModelWP>(k, kLookupNWP, dcCheck);
+}
+int ExtractAllOprndsNWCS(int k, DcLineCheck dcCheck) { return ExtractAllOprnds<ModelNW>(k, kLookupNW, dcCheck); }
+int ExtractAllOprndsAP_CS(int k, DcLineCheck dcCheck) { return ExtractAllOprnds<ModelAP>(k, kLookupAP, dcCheck); }
+// The NA encoder dispatch checks the DC lines itself.
+int ExtractAllOprndsNA10CS(int k) { return ExtractAllOprnds<ModelNA>(k, kLookupNA10, nullptr); }
 int OprndComToCommentW(int i) { return OprndComToComment<ModelNW>(i); }
 int OprndComToCommentA(int i) { return OprndComToComment<ModelNA>(i); }

@@ -1,19 +1,23 @@
 // Instruction-word lookup: late in the stage loop each line's word of program k is looked up once
 // more among the 36 words, and what the encoders and the second pass rely on is preset by group
 // (word counts, operand counts, the comment of words that take no operand). A DC line's operands
-// go to the character-constant check of its pipeline. A word outside the 36 is an internal fault:
-// reported, counted on TCorrectScode, and the stage ends with -1.
+// go, in line order, to the character-constant check of its pipeline, which the caller passes in
+// (that check belongs to the constants, data/dc_charconst.h). A word outside the 36 is an
+// internal fault: reported, counted on TCorrectScode, and the stage ends with -1.
 #pragma once
 
 class TCorrectScode;
 
+// The character-constant check of one DC line.
+using DcLineCheck = int (*)(TCorrectScode& cs, int line);
+
 // WP: also files a TMsgRecW for a word outside the table. The checker passed is not read; the
 // global one is counted.
-int ExtractAllOprndsNWPCS(TCorrectScode& cs, int k);
+int ExtractAllOprndsNWPCS(TCorrectScode& cs, int k, DcLineCheck dcCheck);
 // NaW, NWW.
-int ExtractAllOprndsNWCS(int k);
+int ExtractAllOprndsNWCS(int k, DcLineCheck dcCheck);
 // AP (vecSrcA).
-int ExtractAllOprndsAP_CS(int k);
+int ExtractAllOprndsAP_CS(int k, DcLineCheck dcCheck);
 // NA (vecSrcA): DC lines are left to the encoder dispatch; the report has a wording of its own.
 int ExtractAllOprndsNA10CS(int k);
 

@@ -34,6 +34,15 @@ const Row kRows[] = {
           "エラーにはなりませんが、制限文字数以上は読み込みません。 "),
      DUAL("There are %1 characters in the line. The assembler does not read more than %2 characters in a line. "
           "(Spec. of velmora): This could cause an error to assemble the line. ")},
+    {Msg::Utf16Refused,
+     DUAL("%1 は UTF-16 のファイルです。このパイプラインが読むのは Shift-JIS と UTF-8 のファイルです。"
+          "UTF-16 のファイルは FightFunc を WP か NWW にすると読めます。"),
+     DUAL("%1 is a UTF-16 file. This pipeline reads Shift-JIS and UTF-8 files; "
+          "set FightFunc to WP or NWW to read a UTF-16 file.")},
+    {Msg::OutOfMemory, DUAL("メモリが足りないため %1（%2 行）を読み込めません。読み込んだ行はすべて捨てました。"),
+     DUAL("There is not enough memory to read %1 (%2 lines); nothing of it is kept.")},
+    {Msg::OutOfMemoryUncounted, DUAL("メモリが足りないため %1 を読み込めません。"),
+     DUAL("There is not enough memory to read %1; nothing of it is kept.")},
     {Msg::TooManyLines,
      DUAL("ソースコードのおおよその制限（一つのファイルにつき） %1行 を超えています。行数を減らす工夫をしてご利用ください。 "),
      DUAL("There is a limitation to the number of the lines in a source code file. The maximum is %1 lines in a file. "
@@ -51,25 +60,34 @@ int lineBufferFaultAt = 0;
 
 }  // namespace
 
-bool LoadSourceBytes(const std::string& fileName, std::string& bytes) {
-  try {
-    return files::ReadAllBytes(fileName, bytes);
-  } catch (const std::bad_alloc&) {
-    bytes.clear();
-    return false;
-  }
+bool LoadSourceBytes(const std::string& fileName, std::string& bytes) { return files::ReadAllBytes(fileName, bytes); }
+
+bool StartsWithUtf16Mark(std::string_view bytes) {
+  TextModeBytes text(bytes);
+  unsigned char b0 = 0, b1 = 0;
+  return text.Next(b0) && text.Next(b1) && ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF));
 }
 
-std::vector<std::string_view> SplitLfLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t lf = text.find('\n', start);
-    if (lf == std::string_view::npos) lf = text.size();
-    lines.push_back(text.substr(start, lf - start));
-    start = lf + 1;
-  }
-  return lines;
+namespace {
+std::string_view UpToEofMark(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1A')); }
+}  // namespace
+
+TextLines::TextLines(std::string_view bytes) : text_(UpToEofMark(bytes)) {}
+
+size_t TextLines::Count() const {
+  if (text_.empty()) return 0;
+  size_t lfs = 0;
+  for (char c : text_) lfs += c == '\n';
+  return text_.back() == '\n' ? lfs : lfs + 1;
+}
+
+TextModeBytes::TextModeBytes(std::string_view bytes) : text_(UpToEofMark(bytes)) {}
+
+bool TextModeBytes::Next(unsigned char& c) {
+  if (at_ < text_.size() && text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;
+  if (at_ >= text_.size()) return false;
+  c = static_cast<unsigned char>(text_[at_++]);
+  return true;
 }
 
 // '%' (0x25) is neither a lead nor a second byte in CP932, so the scan is safe on narrow text.
@@ -93,21 +111,24 @@ std::basic_string<CharT> Text(Msg msg, bool japanese, std::initializer_list<std:
 template std::string Text<char>(Msg, bool, std::initializer_list<std::string>);
 template std::wstring Text<wchar_t>(Msg, bool, std::initializer_list<std::wstring>);
 
+void RefuseUtf16(TCommonText& data, const std::string& fileName) {
+  console::out << SeverityWord<char>(data, Severity::Error) << Text<char>(Msg::Utf16Refused, data.IsJapanese(), {fileName})
+               << console::endl;
+  data.Count(Severity::Error);
+}
+
+void ReportOutOfMemory(TCommonText& data, const FileLines& file) {
+  const bool japanese = data.IsJapanese();
+  const std::string text = file.counted ? Text<char>(Msg::OutOfMemory, japanese, {file.name, std::to_string(file.lines)})
+                                        : Text<char>(Msg::OutOfMemoryUncounted, japanese, {file.name});
+  console::out << SeverityWord<char>(data, Severity::Error) << text << console::endl;
+  data.Count(Severity::Error);
+}
+
 void FailLineBufferAt(int n) { lineBufferFaultAt = n; }
 
 void TakeLineBufferFault() {
   if (lineBufferFaultAt > 0 && --lineBufferFaultAt == 0) throw std::bad_alloc();
 }
-
-template <class CharT>
-void ReportLineBufferFault(TCommonText& obj) {
-  if constexpr (std::is_same_v<CharT, char>) console::out << "Error of new char[]" << console::endl;
-  else console::wout << L"Error of new wchar_t[]" << console::endl;
-  console::out << SrcPosMsgStrA(__FILE__, __LINE__, "") << console::endl;
-  obj.Count(Severity::Error);
-}
-
-template void ReportLineBufferFault<char>(TCommonText&);
-template void ReportLineBufferFault<wchar_t>(TCommonText&);
 
 }  // namespace reading

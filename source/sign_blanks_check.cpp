@@ -18,7 +18,7 @@ enum class SignKind { Literal, Operand };
 // The report after its head and the quoted text: two texts, printed on one line or on two.
 enum class Layout { OneLine, TwoLines };
 struct SignBlankRow {
-  edit::TextRow<2> text;
+  TextRow<2> text;
   Layout layout;
 };
 const SignBlankRow kSignBlank[] = {
@@ -84,8 +84,8 @@ void ReportSignBlank(size_t lineIndex, const SignBlankRow& row) {
   if (row.layout == Layout::TwoLines) out << console::endl;
   out << second << console::endl;
   if constexpr (Model::kWide) {
-    if (row.layout == Layout::TwoLines) CollectMsgW(kKindError, index, edit::LangOf(cs), q, {first, second});
-    else CollectMsgW(kKindError, index, edit::LangOf(cs), q, {first + second});
+    if (row.layout == Layout::TwoLines) CollectMsgW(kKindError, index, LangOf(cs), q, {first, second});
+    else CollectMsgW(kKindError, index, LangOf(cs), q, {first + second});
   }
 }
 

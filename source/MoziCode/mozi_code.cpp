@@ -6,7 +6,6 @@
 #include "common/globals.h"
 #include "common/session_data.h"
 #include "common/text_utils.h"
-#include "platform/files.h"
 #include "source/read_lines.h"
 
 namespace {
@@ -31,17 +30,18 @@ struct MoziKazu {
   int32_t non = 0;
 };
 
-// The byte classes of the Shift-JIS count; a lead byte takes the next byte with it, whatever
-// that byte is.
-MoziKazu CountMozi(std::string_view text) {
+// The byte classes of the Shift-JIS count over what a text-mode read delivers; a lead byte
+// takes the next byte with it, whatever that byte is.
+MoziKazu CountMozi(std::string_view bytes) {
   MoziKazu kazu;
-  for (size_t i = 0; i < text.size(); ++i) {
-    auto b = static_cast<unsigned char>(text[i]);
+  reading::TextModeBytes text(bytes);
+  unsigned char b = 0;
+  while (text.Next(b)) {
     if (b <= 0x7E) {
       ++kazu.ascii;
     } else if ((b >= 0x80 && b <= 0x97) || (b >= 0xE0 && b <= 0xFC)) {
       ++kazu.sjis;
-      ++i;
+      text.Next(b);
     } else {
       ++kazu.non;
     }
@@ -61,7 +61,7 @@ bool SetCountedCode(const MoziKazu& kazu) {
 // it never keeps the code page of an earlier file.
 void ClassifySilently(const std::string& fileName) {
   std::string bytes;
-  if (reading::LoadSourceBytes(fileName, bytes)) SetCountedCode(CountMozi(files::TextMode(bytes)));
+  if (reading::LoadSourceBytes(fileName, bytes)) SetCountedCode(CountMozi(bytes));
 }
 
 // SimpleTitleIndex of TBasicData; a value other than 0 or 1 is first reset to 0 there.
@@ -83,9 +83,11 @@ std::string DetBOM_MzC(std::string fileName) {
     reading::PrintLine<char>(reading::Msg::BomFailOpen, false, {fileName});
     return std::string();
   }
-  std::string text = files::TextMode(bytes);
   unsigned char head[3] = {0, 0, 0};
-  for (size_t i = 0; i < 3 && i < text.size(); ++i) head[i] = static_cast<unsigned char>(text[i]);
+  reading::TextModeBytes text(bytes);
+  for (unsigned char& b : head) {
+    if (!text.Next(b)) break;
+  }
   console::out << console::endl;
   for (const MarkRow& mark : kMarks) {
     bool same = true;
@@ -108,7 +110,7 @@ int Det_sjisMzC(std::string fileName) {
     reading::PrintLine<char>(reading::Msg::CountFailOpen, false, {fileName});
     return -1;
   }
-  MoziKazu kazu = CountMozi(files::TextMode(bytes));
+  MoziKazu kazu = CountMozi(bytes);
   reading::PrintLine<char>(reading::Msg::MoziKazu, false, {IntToStrA(kazu.ascii), IntToStrA(kazu.sjis), IntToStrA(kazu.non)});
   return SetCountedCode(kazu) ? 932 : -1;
 }

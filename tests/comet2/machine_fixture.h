@@ -8,10 +8,10 @@
 #include <string>
 
 #include "comet2/hex_text.h"
+#include "comet2/reserved_end.h"
 #include "comet2/tcomet2.h"
 #include "common/basic_data.h"
 #include "common/globals.h"
-#include "link/reserved_end.h"
 #include "platform/console.h"
 
 class MachineTest : public ::testing::Test {

@@ -84,6 +84,36 @@ TYPED_TEST(LineRecords, NewRecordIsEmptyWithItsHeapOperandBuffers) {
   EXPECT_EQ(line.first_word + line.second_word + line.RelAdr + line.AbsAdr, 0u);
 }
 
+// A reader makes one record per line: a record owns no operand storage until a stage reaches
+// it, and reads as one that does meanwhile.
+TYPED_TEST(LineRecords, NewRecordMakesItsOperandStorageWhenReached) {
+  TypeParam line;
+  const TypeParam& seen = line;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_FALSE(line.OprndChHP[k].Buf.IsMade());
+    EXPECT_TRUE(line.OprndChHP[k].Buf.Holds());
+    EXPECT_EQ(line.OprndChHP[k].Buf.Size(), 25u);
+    EXPECT_EQ(line.OprndChHP[k].AllocKazu, 1);
+    EXPECT_EQ(seen.OprndChH[k][0], 0);  // read without being made
+  }
+  EXPECT_FALSE(line.OprndChH.IsMade());
+  EXPECT_FALSE(TypeParam(line).OprndChHP[0].Buf.IsMade());  // a copy defers the same buffers
+
+  // An allocator on a slot that was never reached replaces it without making it first.
+  EXPECT_EQ(NewOprndSlot(line.OprndChHP[2], 40, typename TypeParam::Text()), 40);
+  EXPECT_EQ(line.OprndChHP[2].AllocKazu, 1);
+  EXPECT_EQ(line.OprndChHP[2].Buf.Size(), 40u);
+  EXPECT_EQ(NewOprndSlot(line.OprndChHP[3], 0, typename TypeParam::Text()), 0);
+  EXPECT_FALSE(line.OprndChHP[3].Buf.Holds());
+  EXPECT_EQ(line.OprndChHP[3].Buf.Get(), nullptr);
+  EXPECT_EQ(line.OprndChHP[3].AllocKazu, 0);
+
+  line.OprndChH[1][0] = typename TypeParam::Char('x');
+  EXPECT_TRUE(line.OprndChH.IsMade());
+  EXPECT_EQ(line.OprndChH[0][0], 0);
+  EXPECT_EQ(line.OprndChH[3][0], 0);
+}
+
 TYPED_TEST(LineRecords, CopyKeepsTextsAndHeapBuffersButNotInlineFieldsOrVectors) {
   using Char = typename TypeParam::Char;
   TypeParam line;

@@ -241,11 +241,12 @@ TEST_F(DcCharConst, TextWithoutEndMarkStaysInsideItsBuffer) {
   EXPECT_EQ(Run(Member::WP), 0);
   EXPECT_EQ(Buffer(Member::WP), L"1,2");
 
-  std::fill(std::begin(line.OprndComChWH), std::end(line.OprndComChWH), L'A');
+  wchar_t* fixed = line.OprndComChWH;
+  std::fill(fixed, fixed + kOprndComChSize, L'A');
   line.OprndComChWH[0] = L'\'';
   console::Capture cap;
   EXPECT_EQ(Run(Member::NW), 1);  // the constant runs to the end: unclosed
-  EXPECT_EQ(Buffer(Member::NW).size(), std::size(line.OprndComChWH) - 1);
+  EXPECT_EQ(Buffer(Member::NW).size(), static_cast<size_t>(kOprndComChSize) - 1);
   EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
 }
 

@@ -118,8 +118,8 @@ class LinkFixture : public stage_test::StageFixture {
       default: return stages::ReferenceRowsW();
     }
   }
-  static int (*LinkStepOf(Link l))(TGame&) {
-    static int (*const kSteps[])(TGame&) = {Link31NWPGM, Link31NWGM, Link31APGM, Link31NAGM, Link2};
+  static int (*LinkStepOf(Link l))(TGameCore&) {
+    static int (*const kSteps[])(TGameCore&) = {Link31NWPGM, Link31NWGM, Link31APGM, Link31NAGM, Link2};
     return kSteps[static_cast<int>(l)];
   }
 };

@@ -1,7 +1,7 @@
 // The memory image that the link step lays, word by word, and a linked image run on the machine.
 #include <vector>
 
-#include "link/reserved_end.h"
+#include "comet2/reserved_end.h"
 #include "link_fixture.h"
 
 namespace link_test {

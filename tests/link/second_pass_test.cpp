@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "comet2/reserved_end.h"
 #include "data/dc_values.h"
-#include "link/reserved_end.h"
 #include "link/second_pass.h"
 #include "tests/source/stage_fixture.h"
 

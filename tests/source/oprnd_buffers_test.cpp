@@ -228,6 +228,27 @@ TEST_F(OprndBuffers, OperandBuffersAreSizedFromTheTextAfterTheLabel) {
   }
 }
 
+// The buffers a new record stands for are made where a stage first reaches them: lines that never
+// get there own none, and a buffer that cannot be made then is reported as the record's
+// constructor reported it.
+TEST_F(OprndBuffers, OperandBuffersOfTheRecordAreMadeWhenAStageReachesThem) {
+  hand::AddStartProgram({{L"LD", L"GR1,A"}, {L"DC", L"12"}, {L"RET", L""}});
+  LineW(1).AfterLabelStr = L"LD GR1,A";
+  EXPECT_EQ(CopyOprndComStrToChWH_WP3BD(0), 0);
+  EXPECT_EQ(NewOprndNChHP_AllLinesW(0), 0);
+  for (int slot = 0; slot < 4; ++slot) {
+    EXPECT_TRUE(LineW(1).OprndChHP[slot].Buf.IsMade());
+    EXPECT_FALSE(LineW(2).OprndChHP[slot].Buf.IsMade());
+    EXPECT_FALSE(LineW(3).OprndChHP[slot].Buf.IsMade());
+  }
+  failNothrowArrays = 1;
+  console::Capture cap;
+  EXPECT_EQ(LineW(3).OprndChHP[0].Buf.Get(), nullptr);
+  EXPECT_EQ(cap.Text(), "Error of new wchar_t[]\n\n");
+  EXPECT_EQ(LineW(3).OprndChHP[0].Buf.Size(), 0u);
+  EXPECT_EQ(std::wstring(LineW(3).OprndChHP[1].Buf.Get()), L"");
+}
+
 TEST_F(OprndBuffers, OperandSizingStopsALineAtAFailedBuffer) {
   hand::AddStartProgram({{L"LD", L"GR1,A"}, {L"ST", L"GR1,B"}});
   EXPECT_EQ(CopyOprndComStrToChWH_WP3BD(0), 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/dc_charconst.h"
 #include "oprnd_buffers_records.h"
 
 namespace {
@@ -40,9 +41,9 @@ struct Member {
   bool wide;
 };
 const Member kMembers[] = {
-    {"NWPCS", [](int k) { return ExtractAllOprndsNWPCS(*pCorrectScode, k); }, true},
-    {"NWCS", ExtractAllOprndsNWCS, true},
-    {"AP_CS", ExtractAllOprndsAP_CS, false},
+    {"NWPCS", [](int k) { return ExtractAllOprndsNWPCS(*pCorrectScode, k, OprndAtDCtoChH_NWPCS); }, true},
+    {"NWCS", [](int k) { return ExtractAllOprndsNWCS(k, OprndAtDCtoChH_NWCS); }, true},
+    {"AP_CS", [](int k) { return ExtractAllOprndsAP_CS(k, OprndAtDCtoChH_NACS); }, false},
     {"NA10CS", ExtractAllOprndsNA10CS, false},
 };
 
@@ -118,12 +119,12 @@ TEST_F(OpWordLookup, DcLinesGoToTheCheckOfTheirPipeline) {
   // other lines stay as they were.
   hand::AddStartProgram({{L"LD", L"GR1 , A"}, {L"DC", L"'A' , 3 ;c"}, {L"DC", L"4 ,  5"}});
   for (size_t i = 1; i <= 3; ++i) FillBuffers(LineW(i));
-  EXPECT_EQ(ExtractAllOprndsNWPCS(*pCorrectScode, 0), 0);
+  EXPECT_EQ(ExtractAllOprndsNWPCS(*pCorrectScode, 0, OprndAtDCtoChH_NWPCS), 0);
   EXPECT_EQ(std::wstring(LineW(1).OprndComChHP.Get()), L"GR1 , A");
   EXPECT_EQ(std::wstring(LineW(2).OprndComChHP.Get()), L"'A',3 ");
   EXPECT_EQ(std::wstring(LineW(3).OprndComChHP.Get()), L"4,5");
   EXPECT_EQ(std::wstring(LineW(2).OprndComChWH), L"'A' , 3 ;c");
-  EXPECT_EQ(ExtractAllOprndsNWCS(0), 0);
+  EXPECT_EQ(ExtractAllOprndsNWCS(0, OprndAtDCtoChH_NWCS), 0);
   EXPECT_EQ(std::wstring(LineW(1).OprndComChWH), L"GR1 , A");
   EXPECT_EQ(std::wstring(LineW(2).OprndComChWH), L"'A',3 ");
   EXPECT_EQ(std::wstring(LineW(3).OprndComChWH), L"4,5");
@@ -138,7 +139,7 @@ TEST_F(OpWordLookup, FaultOfADcLineIsCountedAndTheLookupGoesOn) {
     FillBuffers(LineW(1));
     Mark(LineW(2));
     console::Capture cap;
-    EXPECT_EQ(wp ? ExtractAllOprndsNWPCS(*pCorrectScode, 0) : ExtractAllOprndsNWCS(0), 0);
+    EXPECT_EQ(wp ? ExtractAllOprndsNWPCS(*pCorrectScode, 0, OprndAtDCtoChH_NWPCS) : ExtractAllOprndsNWCS(0, OprndAtDCtoChH_NWCS), 0);
     EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
     EXPECT_EQ(Collected().size(), wp ? 1u : 0u);
     EXPECT_EQ(LineW(2).word_kazu, 2);
@@ -181,7 +182,7 @@ TEST_F(OpWordLookup, CommentStepAlone) {
 TEST_F(OpWordLookup, EndLineAndLabelOnlyLinesAreNotExamined) {
   hand::AddStartProgram({{L"", L""}, {L"RET", L""}});
   LineW(3).OpStr = L"end";  // the END line, whatever it holds
-  EXPECT_EQ(ExtractAllOprndsNWPCS(*pCorrectScode, 0), 0);
+  EXPECT_EQ(ExtractAllOprndsNWPCS(*pCorrectScode, 0, OprndAtDCtoChH_NWPCS), 0);
   EXPECT_EQ(ErrorSum(), 0);
 }
 
@@ -244,13 +245,13 @@ TEST_F(OpWordLookup, NaLeavesDcLinesToTheEncoderDispatch) {
 
 TEST_F(OpWordLookup, ProgramThatDoesNotExistIsNothingToDo) {
   hand::AddStartProgram({{L"ld", L""}});
-  EXPECT_EQ(ExtractAllOprndsNWCS(1), 0);
-  EXPECT_EQ(ExtractAllOprndsNWCS(-1), 0);
+  EXPECT_EQ(ExtractAllOprndsNWCS(1, OprndAtDCtoChH_NWCS), 0);
+  EXPECT_EQ(ExtractAllOprndsNWCS(-1, OprndAtDCtoChH_NWCS), 0);
   pBasicData->vecPrgW[0].EndLine = 99;  // past the store: only the lines that exist
   Reset(stage_test::kEnglish);
   hand::AddStartProgram({{L"JUMP", L"L"}});
   pBasicData->vecPrgW[0].EndLine = 99;
-  EXPECT_EQ(ExtractAllOprndsNWCS(0), 0);
+  EXPECT_EQ(ExtractAllOprndsNWCS(0, OprndAtDCtoChH_NWCS), 0);
   EXPECT_EQ(LineW(1).word_kazu, 2);
 }
 

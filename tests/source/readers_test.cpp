@@ -10,6 +10,7 @@
 #include "common/session_data.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "source/MoziCode/code_convert.h"
 #include "source/MoziCode/mozi_code.h"
 #include "source/read_lines.h"
 #include "source/readers.h"
@@ -94,7 +95,6 @@ TEST_F(Readers, NarrowReaderKeepsShiftJisAndConvertsUtf8) {
       {"utf-8 without mark", u8"LD\n日本 あ\n", {"LD", "日本 あ"}},
       {"utf-8 with mark", "\xEF\xBB\xBF"s + u8"あ　B\nC", {"あ　B", "C"}},
       {"utf-8 mark alone", "\xEF\xBB\xBF", {}},
-      {"utf-16 is not read as narrow text", Utf16(u"A\r\nB", false), {}},
       {"0x1A ends the input", "A\nB\x1A\nC\n", {"A", "B"}},
       {"a lone CR stays", "A\rB\n", {"A\rB"}},
       {"empty line inside, none at the end", "A\n\nB\n", {"A", "", "B"}},
@@ -107,6 +107,87 @@ TEST_F(Readers, NarrowReaderKeepsShiftJisAndConvertsUtf8) {
     EXPECT_EQ(LinesA(), c.lines);
   }
   EXPECT_EQ(pSessionData->ErrorKazu, 0);
+}
+
+// The narrow reader of FightNaW reads and reports as the narrow one and builds the wide records
+// itself; no narrow record is kept.
+TEST_F(Readers, NarrowToWideReaderWidensWhatTheNarrowReaderReads) {
+  const std::string files[] = {"LD GR1,A\r\n\x82\xA0\x81\x40X\r\n", "\xEF\xBB\xBF" "A\xE3\x81\x82\nB", "\x82\n\x82\xA0"};
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(bytes);
+    Write("rd_naw.txt", bytes);
+    capture.Clear();
+    EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_naw.txt"), 0);
+    const std::string narrowText = capture.Text();
+    std::vector<std::wstring> widened;
+    for (const std::string& line : LinesA()) widened.push_back(AnsiToWstr(line));
+    ClearVecDataA(*pBasicData);
+    capture.Clear();
+    EXPECT_EQ(OpenFileToVecAtoW(*pSessionData, "rd_naw.txt"), 0);
+    EXPECT_EQ(capture.Text(), narrowText);
+    EXPECT_EQ(LinesW(), widened);
+    EXPECT_TRUE(pBasicData->vecSrcA.empty());
+  }
+  EXPECT_EQ(LinesW()[0], std::wstring(L"?"));  // a lone lead byte
+  capture.Clear();
+  EXPECT_EQ(OpenFileToVecAtoW(*pSessionData, "rd_none.txt"), -1);
+  EXPECT_NE(capture.Text().find(u8"The file rd_none.txt does not open. Misspellings?"), std::string::npos);
+}
+
+// Room for every line is made once: the records are built where they stay.
+TEST_F(Readers, RecordReadersMakeRoomForEveryLineOnce) {
+  std::string text, text16;
+  for (int i = 0; i < 1000; ++i) text += " NOP ;" + std::to_string(i) + "\r\n";
+  Write("rd_room.txt", text);
+  Write("rd_room16.txt", Utf16(std::u16string(1000, u'A') + u"\r\nB\r\nC", false));
+  auto release = [] {
+    std::vector<SrcDataA>().swap(pBasicData->vecSrcA);
+    std::vector<SrcDataW>().swap(pBasicData->vecSrcW);
+  };
+  release();
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_room.txt"), 0);
+  EXPECT_EQ(pBasicData->vecSrcA.size(), 1000u);
+  EXPECT_EQ(pBasicData->vecSrcA.capacity(), 1000u);
+  release();
+  EXPECT_EQ(OpenFileToVecAtoW(*pSessionData, "rd_room.txt"), 0);
+  EXPECT_EQ(pBasicData->vecSrcW.capacity(), 1000u);
+  release();
+  EXPECT_EQ(ReadWide("rd_room.txt"), 0);
+  EXPECT_EQ(pBasicData->vecSrcW.capacity(), 1000u);
+  release();
+  EXPECT_EQ(ReadWide("rd_room16.txt"), 0);
+  EXPECT_EQ(pBasicData->vecSrcW.size(), 3u);
+  EXPECT_EQ(pBasicData->vecSrcW.capacity(), 3u);
+  EXPECT_FALSE(pBasicData->vecSrcW[0].OprndChHP[0].Buf.IsMade());
+}
+
+// The readers cut the file's bytes into lines as a text-mode read would deliver them.
+TEST(TextLines, LinesAreThoseOfATextModeRead) {
+  const std::string cases[] = {"",       "A",        "A\n",      "A\r\n",     "\r\n",   "A\r\r\nB",   "A\rB\r",
+                               "A\r",    "\r\x1A\n", "A\n\x1A\nB", "\x1A",    "\n\n",     "A\r\n\r\n",  "\r\r\r\n\r"};
+  for (const std::string& raw : cases) {
+    SCOPED_TRACE(testing::PrintToString(raw));
+    std::vector<std::string> expected;
+    const std::string text = files::TextMode(raw);
+    for (size_t start = 0; start < text.size();) {
+      size_t lf = text.find('\n', start);
+      if (lf == std::string::npos) lf = text.size();
+      expected.push_back(text.substr(start, lf - start));
+      start = lf + 1;
+    }
+    const reading::TextLines lines(raw);
+    std::vector<std::string> got;
+    lines.ForEach([&](size_t i, std::string_view line) {
+      EXPECT_EQ(i, got.size());
+      got.emplace_back(line);
+    });
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(lines.Count(), expected.size());
+    std::string bytes;
+    reading::TextModeBytes each(raw);
+    for (unsigned char c = 0; each.Next(c);) bytes += static_cast<char>(c);
+    EXPECT_EQ(bytes, text);
+  }
 }
 
 TEST_F(Readers, NarrowReaderAnnouncesTheFile) {
@@ -156,7 +237,10 @@ TEST_F(Readers, WideReaderDecodesEveryEncoding) {
       {"utf-16 be", Utf16(u"A\r\nあ", true), {L"A", L"あ"}},
       {"utf-16 ending in CR LF", Utf16(u"A\r\n", false), {L"A", L""}},
       {"utf-16 mark alone", Utf16(u"", true), {L""}},
-      {"utf-16 lone LF and CR stay", Utf16(u"A\nB\rC", false), {L"A\nB\rC"}},
+      {"utf-16 LF ends a line, a lone CR stays", Utf16(u"A\nB\rC", false), {L"A", L"B\rC"}},
+      {"utf-16 le with LF line ends", Utf16(u"A\nB\n", false), {L"A", L"B", L""}},
+      {"utf-16 be with LF line ends", Utf16(u"\u3042\nB", true), {L"\u3042", L"B"}},
+      {"utf-16 LF and CR LF mixed", Utf16(u"A\r\nB\nC\r\r\nD", false), {L"A", L"B", L"C\r", L"D"}},
       {"utf-16 reads 0x1A as text", Utf16(u"A\x1A" u"B", false), {Units(u"A\x1A" u"B")}},
       {"utf-16 unit FFFF ends the text", Utf16(u"A\r\nB\xFFFF" u"C\r\nD", false), {L"A", L"B"}},
       {"utf-16 surrogate pair", Utf16(u"\U0002000B", false), {Units(u"\U0002000B")}},
@@ -226,23 +310,89 @@ TEST_F(Readers, WideReadersOnAMissingFile) {
   EXPECT_EQ(pMsgList->MsgListW.back().TextLine[1], L"ミススペル あるいは ファイルが存在しない。 *");
 }
 
-// ---- a line buffer that cannot be allocated ----
+// ---- a UTF-16 file given to a narrow pipeline ----
 
-TEST_F(Readers, FailedLineBufferSkipsTheLineAndCountsAnError) {
-  Write("rd_fault.txt", "A\nB\nC\n");
-  reading::FailLineBufferAt(2);
-  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_fault.txt"), 0);
-  EXPECT_EQ(LinesA(), (std::vector<std::string>{"A", "C"}));
+TEST_F(Readers, NarrowReadersRefuseUtf16WithOneError) {
+  Write("rd_u16.txt", Utf16(u"A\r\nB", true));
+  Write("rd_u16le.txt", Utf16(u"A\nB", false));
+  const std::string english = u8"Error : rd_u16.txt is a UTF-16 file. This pipeline reads Shift-JIS and UTF-8 files; "
+                              u8"set FightFunc to WP or NWW to read a UTF-16 file.\n";
+  pBasicData->vecSrcA.emplace_back(std::string("kept"));
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_u16.txt"), reading::kRefusedUtf16);
+  EXPECT_EQ(capture.Text(), u8"\n\nReading rd_u16.txt   utf-16 be(FE FF)\n" + english);
+  EXPECT_EQ(LinesA(), std::vector<std::string>{"kept"});
   EXPECT_EQ(pSessionData->ErrorKazu, 1);
-  EXPECT_NE(capture.Text().find("\nError of new char[]\nread_lines.cpp line="), std::string::npos) << capture.Text();
 
-  Write("rd_fault16.txt", Utf16(u"A\r\nB\r\nC", false));
-  pCharCodeInfo->CodePage = 1200;
-  reading::FailLineBufferAt(3);
-  EXPECT_EQ(OpenFileUTF16toVecW20TPO(*pSessionData, "rd_fault16.txt"), 0);
-  EXPECT_EQ(LinesW(), (std::vector<std::wstring>{L"A", L"B"}));
+  capture.Clear();
+  EXPECT_EQ(OpenFileToVecAtoW(*pSessionData, "rd_u16.txt"), reading::kRefusedUtf16);
+  EXPECT_NE(capture.Text().find(english), std::string::npos);
+  EXPECT_TRUE(pBasicData->vecSrcW.empty());
   EXPECT_EQ(pSessionData->ErrorKazu, 2);
-  EXPECT_NE(capture.Text().find("\nError of new wchar_t[]\nread_lines.cpp line="), std::string::npos);
+
+  SetLang(0);
+  capture.Clear();
+  EXPECT_EQ(ReadFileChH(*pSessionData, "rd_u16le.txt"), 1);
+  EXPECT_EQ(capture.Text(), u8"\n'rd_u16le.txt' を読み込みます。\n"
+                            u8"エラー： rd_u16le.txt は UTF-16 のファイルです。このパイプラインが読むのは Shift-JIS と UTF-8 "
+                            u8"のファイルです。UTF-16 のファイルは FightFunc を WP か NWW にすると読めます。\n");
+  EXPECT_EQ(pSessionData->ErrorKazu, 3);
+  EXPECT_EQ(pMsgList->MsgListW.size(), 0u);
+
+  // The wide readers read it, and the char-array reader reads anything else as before.
+  EXPECT_EQ(OpenFileToVecW(*pSessionData, "rd_u16le.txt"), 0);
+  EXPECT_EQ(LinesW(), (std::vector<std::wstring>{L"A", L"B"}));
+  Write("rd_nh_ok.txt", "\xFF\xFD\n");
+  EXPECT_EQ(ReadFileChH(*pSessionData, "rd_nh_ok.txt"), 0);
+  EXPECT_EQ(Row(0), "\xFF\xFD");
+  EXPECT_EQ(pSessionData->ErrorKazu, 3);
+}
+
+// ---- a file that cannot be held ----
+
+// An allocation failure anywhere in a reader leaves its store empty; it is reported once, with
+// the file and its line count, as one error.
+TEST_F(Readers, ReadersThatRunOutOfMemoryLeaveTheStoreEmpty) {
+  Write("rd_fault.txt", "A\nB\nC\n");
+  Write("rd_fault16.txt", Utf16(u"A\r\nB\r\nC", false));
+  struct {
+    const char* what;
+    int (*read)(const std::string& name);
+    const char* file;
+    bool wide;
+  } const readers[] = {
+      {"narrow", [](const std::string& n) { return OpenFileToVecA(*pSessionData, n.c_str()); }, "rd_fault.txt", false},
+      {"narrow to wide", [](const std::string& n) { return OpenFileToVecAtoW(*pSessionData, n.c_str()); }, "rd_fault.txt", true},
+      {"utf-8 wide", [](const std::string& n) { return OpenFileToVecW(*pSessionData, n); }, "rd_fault.txt", true},
+      {"utf-16 wide", [](const std::string& n) { return OpenFileToVecW(*pSessionData, n); }, "rd_fault16.txt", true},
+  };
+  int32_t errors = 0;
+  for (const auto& r : readers) {
+    SCOPED_TRACE(r.what);
+    pBasicData->vecSrcA.assign(2, SrcDataA(std::string("old")));
+    pBasicData->vecSrcW.assign(2, SrcDataW(std::wstring(L"old")));
+    capture.Clear();
+    reading::FailLineBufferAt(2);
+    EXPECT_EQ(r.read(r.file), reading::kOutOfMemory);
+    EXPECT_EQ(r.wide ? LinesW().size() : LinesA().size(), 0u);
+    EXPECT_EQ(r.wide ? pBasicData->vecSrcW.capacity() : pBasicData->vecSrcA.capacity(), 0u);
+    EXPECT_EQ(pSessionData->ErrorKazu, ++errors);
+    const std::string report = std::string(u8"Error : There is not enough memory to read ") + r.file +
+                               " (3 lines); nothing of it is kept.\n";
+    const std::string text = capture.Text();
+    EXPECT_EQ(text.size() - text.rfind(report), report.size()) << text;
+  }
+  SetLang(0);
+  capture.Clear();
+  reading::FailLineBufferAt(1);
+  EXPECT_EQ(OpenFileToVecA(*pSessionData, "rd_fault.txt"), reading::kOutOfMemory);
+  EXPECT_NE(capture.Text().find(u8"エラー： メモリが足りないため rd_fault.txt（3 行）を読み込めません。"
+                                u8"読み込んだ行はすべて捨てました。\n"),
+            std::string::npos);
+  // Before its lines are counted only the name is known.
+  reading::FileLines uncounted{"rd_big.txt"};
+  capture.Clear();
+  reading::ReportOutOfMemory(*pSessionData, uncounted);
+  EXPECT_EQ(capture.Text(), u8"エラー： メモリが足りないため rd_big.txt を読み込めません。\n");
 }
 
 // ---- char-array reader ----

@@ -1,10 +1,10 @@
-// Messages of the lexical and operand-form checks, and the one body that emits them; every
-// folder defines and emits its messages through it.
+// The one body that emits the messages of every stage, and how a message is written down for
+// it; every folder defines its messages as tables of rows (*_messages.h) and emits them here.
 //
 // A message is a row of data, defined once in its stage's table (*_messages.h) and emitted by
 // name: its severity (the counter it raises and the word of a filed record), whether it raises
 // it, how a wide member files it in the message list, and its text in both languages
-// (edit::TextRow, both character types). In a text the slot bytes below stand for what one
+// (TextRow, both character types). In a text the slot bytes below stand for what one
 // report fills in (Slots), and three marks cut it up: MSG_LINE ends a console line and a line of
 // the filed record; MSG_PART ends a line of the record only; MSG_BODY ends a head that is
 // printed but not filed (after MSG_LINE: a whole head line). A console line also ends with the
@@ -24,7 +24,6 @@
 #include "common/msg_list.h"
 #include "common/text_model.h"
 #include "common/text_utils.h"
-#include "source/edit_common.h"
 
 #define MSG_TOKEN "\x01"     // what the report is about (a word, a mnemonic, a register)
 #define MSG_NAME "\x02"      // the mnemonic's Japanese name or English gloss, by language
@@ -82,7 +81,7 @@ struct Message {
   Severity severity;
   Counted counted;
   Filing filing;
-  edit::TextRow<1> text;
+  TextRow<1> text;
 };
 
 // The values of the slots of one report about line index i. The heads and words are those of the
@@ -190,7 +189,7 @@ void Emit(const TCommonText& speaker, TCommonText& counter, const Message& m, co
   if constexpr (std::is_same_v<CharT, wchar_t>) {
     const Filing& f = m.filing;
     if (f.kind != 0) {
-      const int32_t lang = edit::LangOf(speaker);
+      const int32_t lang = LangOf(speaker);
       if (f.lines.wide != nullptr) pieces = FillPieces(f.lines.wide, slots);
       CollectMsgW(f.kind, slots.line, lang, FillSlots(f.token.wide, slots).front(), RecordLines(std::move(pieces)));
       TMsgRecW& rec = pMsgList->MsgListW.back();

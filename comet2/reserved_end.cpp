@@ -1,4 +1,4 @@
-#include "link/reserved_end.h"
+#include "comet2/reserved_end.h"
 
 #include "common/basic_data.h"
 #include "common/globals.h"
