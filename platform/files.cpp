@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <memory>
+
 namespace files {
 
 std::string TextMode(std::string_view raw) {
@@ -14,16 +16,25 @@ std::string TextMode(std::string_view raw) {
   return text;
 }
 
+namespace {
+
+struct CloseFile {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
+
+}  // namespace
+
 bool ReadAllBytes(const std::string& cp932Name, std::string& bytes) {
   bytes.clear();
   if (IsFolder(cp932Name)) return false;
-  std::FILE* f = Open(cp932Name, "rb");
+  // Closed also when holding the bytes runs out of memory.
+  FileHandle f(Open(cp932Name, "rb"));
   if (!f) return false;
   char buffer[65536];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
+  while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) bytes.append(buffer, n);
+  const bool ok = !std::ferror(f.get());
   if (!ok) bytes.clear();
   return ok;
 }
