@@ -1,5 +1,6 @@
 #include "common/line_records.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -54,6 +55,36 @@ void HeapText<CharT>::CopyFrom(const HeapText& other) {
 
 template class HeapText<char>;
 template class HeapText<wchar_t>;
+
+// Room for at least one unit and no more than Size, every text kept; room not yet written is zero.
+template <class CharT, int Rows, int Size>
+void FixedTexts<CharT, Rows, Size>::Widen(size_t units) {
+  units = std::min(std::max<size_t>(units, 1), static_cast<size_t>(Size));
+  if (block_ && units <= RoomOf()) return;
+  std::unique_ptr<CharT[]> wider(new CharT[1 + Rows * units]());
+  wider[0] = static_cast<CharT>(units);
+  if (block_) {
+    const size_t room = RoomOf();
+    for (int k = 0; k < Rows; ++k) {
+      std::copy(Text(k), Text(k) + room, wider.get() + 1 + static_cast<size_t>(k) * units);
+    }
+  }
+  block_ = std::move(wider);
+}
+
+template <class CharT, int Rows, int Size>
+CharT* FixedTexts<CharT, Rows, Size>::Assign(int k, const std::basic_string<CharT>& t, size_t n) {
+  n = std::min({n, t.size(), static_cast<size_t>(Size) - 1});
+  CharT* text = Room(k, n + 1);
+  t.copy(text, n);
+  text[n] = CharT(0);
+  return text;
+}
+
+template class FixedTexts<char, 4, kOprndChSize>;
+template class FixedTexts<wchar_t, 4, kOprndChSize>;
+template class FixedTexts<char, 1, kOprndComChSize>;
+template class FixedTexts<wchar_t, 1, kOprndComChSize>;
 
 template <class CharT>
 int NewOprndSlot(OprndSlot<CharT>& slot, size_t n, const std::basic_string<CharT>& location) {

@@ -5,12 +5,14 @@
 // A reader makes one record per line of a file, so a new record is kept small: neither kind of
 // operand storage is made before a stage reaches it, and a record whose line never gets that far
 // owns none. Until then the storage reads as a new record's (empty texts; four 25-character heap
-// buffers with an allocation count of 1 each).
+// buffers with an allocation count of 1 each). The fixed fields then take only the room their
+// texts need, within their fixed sizes.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,45 +72,58 @@ class HeapText {
   mutable size_t size_ = 0;
 };
 
-// Rows fixed texts of Size characters each, made when a stage first reaches them. Until then, and
-// in a copy of a record, every text is empty; moving a record keeps them.
+// Rows fixed texts of at most Size characters each (the end included), kept in room made to fit
+// what a stage writes, as the heap buffers are sized to their texts: a stage that writes a text
+// first asks for the room it needs (Room, Assign); reading or editing a text in place stays within
+// the room it has (RoomOf). Every text has the same room, widened for all alike, their characters
+// kept. A text never written reads as the empty text; a stage that reaches one makes it (one
+// unit). In a copy of a record every text is empty; moving a record keeps them.
 template <class CharT, int Rows, int Size>
 class FixedTexts {
  public:
   FixedTexts() = default;
   FixedTexts(const FixedTexts&) {}
   FixedTexts& operator=(const FixedTexts&) {
-    rows_.reset();
+    block_.reset();
     return *this;
   }
   FixedTexts(FixedTexts&&) noexcept = default;
   FixedTexts& operator=(FixedTexts&&) noexcept = default;
 
-  // Text k, made (all rows empty) on first use.
-  CharT* operator[](int k) {
-    if (!rows_) Make();
-    return rows_[k];
+  // Text k with room for at least `units` units (no more than Size), as it stands.
+  CharT* Room(int k, size_t units) {
+    if (!block_ || units > RoomOf()) Widen(units);
+    return Text(k);
   }
+  // Text k := the first n units of t (no more than Size - 1), ended, in room that fits them.
+  CharT* Assign(int k, const std::basic_string<CharT>& t, size_t n);
+  // Text k to read or edit in place within its room.
+  CharT* operator[](int k) { return Room(k, 1); }
   // Text k to read: the empty text while the texts are not made.
-  const CharT* operator[](int k) const { return rows_ ? rows_[k] : kEmpty; }
-  bool IsMade() const { return rows_ != nullptr; }
+  const CharT* operator[](int k) const { return block_ ? Text(k) : kEmpty; }
+  // Units of room of every text.
+  size_t RoomOf() const { return block_ ? static_cast<std::make_unsigned_t<CharT>>(block_[0]) : 1; }
+  bool IsMade() const { return block_ != nullptr; }
 
  private:
+  static_assert(Size > 0 && Size <= 255, "the room is kept in one unit");
   static constexpr CharT kEmpty[1] = {CharT(0)};
-  using Row = CharT[Size];
-  void Make() {
-    rows_.reset(new Row[Rows]);
-    for (int k = 0; k < Rows; ++k) rows_[k][0] = CharT(0);
-  }
-  std::unique_ptr<Row[]> rows_;
+  CharT* Text(int k) const { return block_.get() + 1 + static_cast<size_t>(k) * RoomOf(); }
+  void Widen(size_t units);
+  // The room of each text in the first unit (so that a record stays as small as it was), then
+  // the Rows texts.
+  std::unique_ptr<CharT[]> block_;
 };
 
-// One fixed text of Size characters, made as FixedTexts makes its rows; it reads as its characters.
+// One fixed text of Size characters, kept as FixedTexts keeps its rows; it reads as its characters.
 template <class CharT, int Size>
 class FixedText {
  public:
   operator CharT*() { return text_[0]; }
   operator const CharT*() const { return text_[0]; }
+  CharT* Room(size_t units) { return text_.Room(0, units); }
+  CharT* Assign(const std::basic_string<CharT>& t, size_t n) { return text_.Assign(0, t, n); }
+  size_t RoomOf() const { return text_.RoomOf(); }
   bool IsMade() const { return text_.IsMade(); }
 
  private:
@@ -188,6 +203,8 @@ struct SrcDataW : SrcDataT<wchar_t, TLiteConstW, TOprndRecW, 4> {
   FixedText<wchar_t, kOprndComChSize> OprndComChWH;
 };
 
-// The fixed operand-and-comment field of either record.
+// The fixed operand-and-comment field of either record, and its text.
+inline FixedText<char, kOprndComChSize>& OprndComField(SrcDataA& line) { return line.OprndComChH; }
+inline FixedText<wchar_t, kOprndComChSize>& OprndComField(SrcDataW& line) { return line.OprndComChWH; }
 inline char* OprndComCh(SrcDataA& line) { return line.OprndComChH; }
 inline wchar_t* OprndComCh(SrcDataW& line) { return line.OprndComChWH; }

@@ -78,6 +78,18 @@ struct RecordModel {
     if constexpr (kHeap) return line.OprndComChHP.Get();
     else return OprndComCh(line);
   }
+  // Units of room of the buffer of field f (0 the operand-and-comment buffer, 1 to 4 the
+  // operands), as reached above; 0 where a heap buffer is absent.
+  static size_t Room(Line& line, int f) {
+    if constexpr (kHeap) return (f == 0 ? line.OprndComChHP : line.OprndChHP[f - 1].Buf).Size();
+    else return f == 0 ? OprndComField(line).RoomOf() : line.OprndChH.RoomOf();
+  }
+  // Inline fields: operand k (1 to 4) with room for `units` units, its end included, before a
+  // stage writes it.
+  static Char* OprndRoom(Line& line, int k, size_t units) {
+    static_assert(!kHeap, "a heap buffer is sized by its allocator");
+    return line.OprndChH.Room(k - 1, units);
+  }
 };
 
 using ModelAP = RecordModel<SrcDataA, true>;

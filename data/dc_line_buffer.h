@@ -20,8 +20,8 @@ CharT* EndedWithin(CharT* buf, size_t size) {
 // The line's buffer, ended within its size; null when the line has none.
 template <class Model>
 typename Model::Char* DcOprndBuffer(typename Model::Line& rec) {
-  if constexpr (Model::kHeap) return EndedWithin(rec.OprndComChHP.Get(), rec.OprndComChHP.Size());
-  else return EndedWithin(OprndComCh(rec), static_cast<size_t>(kOprndComChSize));
+  typename Model::Char* buf = Model::OprndCom(rec);
+  return EndedWithin(buf, Model::Room(rec, 0));
 }
 
 // Line `line` of the model's store; null outside it.

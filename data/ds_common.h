@@ -26,8 +26,7 @@ typename Model::Text OprndText(typename Model::Line& line, int k) {
   using Char = typename Model::Char;
   const Char* p = Model::Oprnd(line, k);
   if (p == nullptr) return {};
-  size_t size = kOprndChSize;
-  if constexpr (Model::kHeap) size = line.OprndChHP[k - 1].Buf.Size();
+  const size_t size = Model::Room(line, k);
   size_t n = 0;
   while (n < size && p[n] != Char(0)) ++n;
   return typename Model::Text(p, n);

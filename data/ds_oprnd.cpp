@@ -50,12 +50,12 @@ bool SetOprnd(TCorrectScode& cs, typename Model::Line& line, int k, const typena
     if (NewOprndBuf(line, k, static_cast<uint64_t>(text.size()) + kHeapExtra, location) < 0) return false;
     return edit::CopyToHeapText(line.OprndChHP[k - 1].Buf, text);
   } else {
-    Char* field = Model::Oprnd(line, k);
     if (text.size() + 1 > static_cast<size_t>(kOprndComChLimit)) {
-      field[0] = Char(0);
+      Model::Oprnd(line, k)[0] = Char(0);
       ds::Report<char>(cs, 0, ds_msg::kFieldCopy);
       return true;
     }
+    Char* field = Model::OprndRoom(line, k, text.size() + 1);
     field[text.copy(field, text.size())] = Char(0);
     return true;
   }

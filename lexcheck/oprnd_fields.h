@@ -69,12 +69,8 @@ FieldRef<typename Model::Char> Field(TCorrectScode& cs, int i, int f) {
   } else {
     auto* line = LineAt<Model>(i);
     if (line == nullptr || f < 0 || f > 4) return {};
-    if (f == 0) {
-      if constexpr (Model::kHeap) return {Model::OprndCom(*line), line->OprndComChHP.Size()};
-      else return {Model::OprndCom(*line), static_cast<size_t>(kOprndComChSize)};
-    }
-    if constexpr (Model::kHeap) return {Model::Oprnd(*line, f), line->OprndChHP[f - 1].Buf.Size()};
-    else return {Model::Oprnd(*line, f), static_cast<size_t>(kOprndChSize)};
+    auto* p = f == 0 ? Model::OprndCom(*line) : Model::Oprnd(*line, f);
+    return {p, Model::Room(*line, f)};
   }
 }
 

@@ -87,10 +87,7 @@ int TakeOutOprndCom(TBasicData& b, int k, OprndComCopy copy) {
     if (copy == OprndComCopy::Inline) {
       if (n > static_cast<size_t>(kOprndComChLimit) && ++longLines == 1)
         WarnLongLine<typename Model::Char>(b, kLongLine[kLongLineNW2BD], i, n);
-      auto* buf = OprndComCh(line);
-      const size_t kept = line.OprndComStr.copy(buf, kOprndComChLimit);
-      buf[kept] = 0;
-      buf[kOprndComChLimit] = 0;
+      OprndComField(line).Assign(line.OprndComStr, kOprndComChLimit);
     } else if (copy == OprndComCopy::Heap) {
       if constexpr (Model::kWide) {
         line.OprndComLen = n;

@@ -112,10 +112,7 @@ int CopyToFixedBuffers(int k, const LengthWarningRow& warning) {
   }
   for (size_t i = range.first; i < range.end; ++i) {
     auto& line = lines[i];
-    Char* buf = OprndComCh(line);
-    const size_t n = line.OprndComStr.copy(buf, WholeCharsWithin(line.OprndComStr, kOprndComChLimit));
-    buf[n] = Char(0);
-    buf[kOprndComChLimit] = Char(0);
+    OprndComField(line).Assign(line.OprndComStr, WholeCharsWithin(line.OprndComStr, kOprndComChLimit));
   }
   return 0;
 }

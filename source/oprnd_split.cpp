@@ -9,15 +9,16 @@ namespace {
 
 using oprnd_cut::Cutter;
 
-// Room of the source buffer (0) and of operand field j (1 to 4); 0 when the buffer is absent.
+// The inline operand fields take the whole source text and its end, as the cutter needs: no
+// operand it cuts is longer than the text it cuts it from.
 template <class Model>
-size_t Room(typename Model::Line& line, int j) {
-  if constexpr (Model::kHeap) {
-    const auto& buf = j == 0 ? line.OprndComChHP : line.OprndChHP[j - 1].Buf;
-    return buf.Get() == nullptr ? 0 : buf.Size();
-  } else {
-    return j == 0 ? kOprndComChSize : kOprndChSize;
-  }
+void MakeOprndRoom(typename Model::Line& line) {
+  using Char = typename Model::Char;
+  const Char* src = Model::OprndCom(line);
+  const size_t room = Model::Room(line, 0);
+  size_t len = 0;
+  while (len < room && src[len] != Char(0)) ++len;
+  for (int j = 1; j <= 4; ++j) Model::OprndRoom(line, j, len + 1);
 }
 
 template <class Model>
@@ -31,11 +32,13 @@ int SplitOprnds(int prg, Cutter cutter) {
     if (edit::IsWord(line.OpStr, "DC")) continue;
     if constexpr (Model::kHeap) {
       if (line.OpStr.empty() || line.OprndComStr.empty() || line.OprndComChHP.Get() == nullptr) continue;
+    } else {
+      MakeOprndRoom<Model>(line);
     }
     Char* const texts[5] = {Model::OprndCom(line), Model::Oprnd(line, 1), Model::Oprnd(line, 2),
                             Model::Oprnd(line, 3), Model::Oprnd(line, 4)};
-    const size_t room[5] = {Room<Model>(line, 0), Room<Model>(line, 1), Room<Model>(line, 2), Room<Model>(line, 3),
-                            Room<Model>(line, 4)};
+    const size_t room[5] = {Model::Room(line, 0), Model::Room(line, 1), Model::Room(line, 2), Model::Room(line, 3),
+                            Model::Room(line, 4)};
     if (!oprnd_cut::FieldsHoldText(cs, i, texts, room)) continue;
     const oprnd_cut::LineCut cut = oprnd_cut::CutLine(cs, static_cast<unsigned>(i), texts, cutter);
     if constexpr (Model::kHeap) {

@@ -114,6 +114,34 @@ TYPED_TEST(LineRecords, NewRecordMakesItsOperandStorageWhenReached) {
   EXPECT_EQ(line.OprndChH[3][0], 0);
 }
 
+// A fixed field takes the room its longest text needs, never more than its fixed size; widening
+// keeps every text it holds.
+TYPED_TEST(LineRecords, FixedFieldsTakeTheRoomTheirTextsNeed) {
+  using Char = typename TypeParam::Char;
+  using Text = typename TypeParam::Text;
+  TypeParam line;
+  auto& fields = line.OprndChH;
+  EXPECT_EQ(fields.RoomOf(), 1u);
+  const Text gr1a = {Char('G'), Char('R'), Char('1'), Char(','), Char('A')};
+  EXPECT_EQ(Text(fields.Assign(2, gr1a, 5)), gr1a);
+  EXPECT_EQ(fields.RoomOf(), 6u);
+  EXPECT_EQ(fields[0][0], 0);
+  EXPECT_EQ(Text(fields.Assign(3, gr1a, 2)), gr1a.substr(0, 2));
+  EXPECT_EQ(fields.RoomOf(), 6u);  // room enough already
+
+  const Text longText(300, Char('x'));
+  EXPECT_EQ(Text(fields.Assign(1, longText, longText.size())), Text(kOprndChSize - 1, Char('x')));
+  EXPECT_EQ(fields.RoomOf(), static_cast<size_t>(kOprndChSize));
+  EXPECT_EQ(Text(fields[2]), gr1a);
+  EXPECT_EQ(Text(fields[3]), gr1a.substr(0, 2));
+  fields.Room(0, 1000);
+  EXPECT_EQ(fields.RoomOf(), static_cast<size_t>(kOprndChSize));
+
+  EXPECT_EQ(Text(OprndComField(line).Assign(gr1a, kOprndComChLimit)), gr1a);
+  EXPECT_EQ(OprndComField(line).RoomOf(), 6u);
+  EXPECT_EQ(Text(OprndComCh(line)), gr1a);
+}
+
 TYPED_TEST(LineRecords, CopyKeepsTextsAndHeapBuffersButNotInlineFieldsOrVectors) {
   using Char = typename TypeParam::Char;
   TypeParam line;
@@ -121,7 +149,7 @@ TYPED_TEST(LineRecords, CopyKeepsTextsAndHeapBuffersButNotInlineFieldsOrVectors)
   line.PrgNo = 2;
   line.word_kazu = 2;
   line.first_word = 0x1010;
-  line.OprndChH[0][0] = Char('G');
+  line.OprndChH.Room(0, 2)[0] = Char('G');
   line.OprndChH[0][1] = 0;
   OprndComCh(line)[0] = Char('X');
   line.OprndStr[0] = {Char('G'), Char('R'), Char('1')};

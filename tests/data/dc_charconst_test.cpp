@@ -241,7 +241,7 @@ TEST_F(DcCharConst, TextWithoutEndMarkStaysInsideItsBuffer) {
   EXPECT_EQ(Run(Member::WP), 0);
   EXPECT_EQ(Buffer(Member::WP), L"1,2");
 
-  wchar_t* fixed = line.OprndComChWH;
+  wchar_t* fixed = line.OprndComChWH.Room(kOprndComChSize);
   std::fill(fixed, fixed + kOprndComChSize, L'A');
   line.OprndComChWH[0] = L'\'';
   console::Capture cap;

@@ -104,9 +104,7 @@ class DcLineFixture : public stage_test::StageFixture {
       line.OprndComChHP.Get()[text.size()] = typename Line::Char(0);
     } else {
       ASSERT_LT(text.size(), static_cast<size_t>(kOprndComChSize));
-      typename Line::Char* buf = OprndComCh(line);
-      text.copy(buf, text.size());
-      buf[text.size()] = typename Line::Char(0);
+      OprndComField(line).Assign(text, text.size());
     }
   }
   template <class Line>

@@ -173,7 +173,7 @@ TEST_F(DsOprnd, CountsThroughTheStages) {
 template <class Line>
 void SetDsOperand1(Line& line, bool heap, const typename Line::Text& text) {
   line.OpStr = {'D', 'S'};
-  typename Line::Char* p = line.OprndChH[0];
+  typename Line::Char* p = heap ? nullptr : line.OprndChH.Room(0, text.size() + 1);
   if (heap) {
     ASSERT_TRUE(line.OprndChHP[0].Buf.Allocate(text.size() + 1));
     p = line.OprndChHP[0].Buf.Get();

@@ -146,7 +146,6 @@ class OprndFixture : public ::testing::Test {
   }
   template <class CharT>
   static void Put(CharT* field, const std::basic_string<CharT>& t) {
-    ASSERT_LT(t.size(), static_cast<size_t>(kOprndChSize));
     std::memcpy(field, t.c_str(), (t.size() + 1) * sizeof(CharT));
   }
   template <class Line, class Text = typename Line::Text>
@@ -156,7 +155,10 @@ class OprndFixture : public ::testing::Test {
       const Text t = f == 0 ? all : f <= static_cast<int>(oprnds.size()) ? oprnds[f - 1] : Text();
       if (f >= 1 && f <= 4) line.OprndStrP[f - 1] = t;
       if (heap) Put(f == 0 ? line.OprndComChHP : line.OprndChHP[f - 1].Buf, t);
-      else Put(f == 0 ? OprndComCh(line) : line.OprndChH[f - 1], t);
+      else {
+        ASSERT_LT(t.size(), static_cast<size_t>(kOprndChSize));
+        Put(f == 0 ? OprndComField(line).Room(t.size() + 1) : line.OprndChH.Room(f - 1, t.size() + 1), t);
+      }
     }
   }
   template <class Line>

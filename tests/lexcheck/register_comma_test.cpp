@@ -44,8 +44,7 @@ void FillLine(Line& line, const std::string& ascii, bool heap) {
     FillHeap(line.OprndChHP[0].Buf, text);
   } else {
     ASSERT_LT(text.size(), static_cast<size_t>(kOprndChSize));
-    text.copy(line.OprndChH[0], text.size());
-    line.OprndChH[0][text.size()] = CharT(0);
+    line.OprndChH.Assign(0, text, text.size());
   }
 }
 

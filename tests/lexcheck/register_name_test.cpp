@@ -43,7 +43,7 @@ class RegisterName : public StageFixture {
       ASSERT_TRUE(buf.Allocate(text.size() + kHeapExtra));
       dst = buf.Get();
     } else {
-      dst = k == 0 ? OprndComCh(line) : line.OprndChH[k - 1];
+      dst = k == 0 ? OprndComField(line).Room(text.size() + 1) : line.OprndChH.Room(k - 1, text.size() + 1);
     }
     dst[text.copy(dst, text.size())] = CharT(0);
   }

@@ -112,6 +112,33 @@ TEST_F(OprndSplit, CutsTheTextIntoFourFields) {
   });
 }
 
+// A text as long as the fixed copy takes: every field holds whatever part of it is cut there.
+TEST_F(OprndSplit, FieldsHoldTheLongestText) {
+  const std::wstring a(223, L'A');
+  struct Case {
+    std::wstring text;
+    std::wstring field[4];
+  };
+  const Case cases[] = {
+      {a + L"BC", {a + L"BC", L"", L"", L""}},
+      {L"GR1," + a.substr(2), {L"GR1,", a.substr(2), L"", L""}},
+      {L"A,B,C," + a.substr(4), {L"A,", L"B,", L"C,", a.substr(4)}},
+      {L"GR1,='" + a.substr(5) + L"'", {L"GR1,", L"='" + a.substr(5) + L"'", L"", L""}},
+  };
+  ForEachModel([&](auto model) {
+    using Model = decltype(model);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(&c - cases) << " " << NameOf<Model>());
+      ASSERT_EQ(c.text.size(), static_cast<size_t>(kOprndComChLimit));
+      Reset(stage_test::kEnglish);
+      auto& line = OneLine<Model>(L"LD", c.text);
+      SplitPrg<Model>();
+      for (int k = 1; k <= 4; ++k) EXPECT_EQ(Field<Model>(line, k), c.field[k - 1]) << "field " << k;
+      EXPECT_EQ(ErrorSum(), 0);
+    }
+  });
+}
+
 TEST_F(OprndSplit, FixedSplitCopiesExactlyTheOperandsCut) {
   struct Case {
     const wchar_t* text;
@@ -133,8 +160,9 @@ TEST_F(OprndSplit, FixedSplitCopiesExactlyTheOperandsCut) {
       auto& line = OneLine<Model>(L"LD", c.text);
       for (int k = 0; k < 4; ++k) {  // an operand left unterminated would show the junk behind it
         line.OprndStr[k] = To<Model>(L"old");
-        for (int j = 0; j < 12; ++j) line.OprndChH[k][j] = 'j';
-        line.OprndChH[k][12] = 0;
+        auto* junk = line.OprndChH.Room(k, 13);
+        for (int j = 0; j < 12; ++j) junk[j] = 'j';
+        junk[12] = 0;
       }
       console::Capture cap;
       SplitPrg<Model>();
@@ -177,8 +205,7 @@ TEST_F(OprndSplit, LinesWithoutWordAreCutOnlyInTheFixedPipelines) {
       else operand20m15AP_CS(0);
       EXPECT_EQ(Field<Model>(line, 1), L"");
     } else {
-      text.copy(OprndComCh(line), text.size());
-      OprndComCh(line)[text.size()] = Char(0);
+      OprndComField(line).Assign(text, text.size());
       if constexpr (Model::kWide) SplitOperands4(0);
       else SplitOperands4A(0);
       EXPECT_EQ(Field<Model>(line, 1), L"A,");

@@ -21,8 +21,7 @@ void FillBuffers(SrcDataW& line) {
   text.copy(line.OprndComChHP.Get(), text.size());
   line.OprndComChHP.Get()[text.size()] = L'\0';
   ASSERT_LT(text.size(), static_cast<size_t>(kOprndComChSize));
-  text.copy(line.OprndComChWH, text.size());
-  line.OprndComChWH[text.size()] = L'\0';
+  line.OprndComChWH.Assign(text, text.size());
 }
 
 // Marks every preset field, so that an untouched one shows.
@@ -236,7 +235,7 @@ TEST_F(OpWordLookup, WordOutsideTheTableStopsTheStage) {
 
 TEST_F(OpWordLookup, NaLeavesDcLinesToTheEncoderDispatch) {
   hand::AddStartProgramOf<ModelNA>({{L"DC", L"''"}, {L"JUMP", L"L"}});
-  std::strcpy(LineA(1).OprndComChH, "''  ;c");
+  LineA(1).OprndComChH.Assign("''  ;c", 6);
   EXPECT_EQ(ExtractAllOprndsNA10CS(0), 0);
   EXPECT_EQ(std::string(LineA(1).OprndComChH), "''  ;c");
   EXPECT_EQ(LineA(2).word_kazu, 2);
