@@ -1,4 +1,5 @@
-// The reader of the char-array pipeline: the file's lines into the fixed rows of SrcTextChH.
+// The reader of the char-array pipeline: the file's lines into the fixed rows of SrcTextChH, and
+// that reader as FightNH's menu calls it, with the checks that every reader makes around it.
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -51,17 +52,18 @@ void CleanRow(char* row) {
   std::memset(row + len, 0, kLineTextN - 1 - len);
 }
 
-}  // namespace
-
-int OpenFileChH_TPO(TSessionData& data, const char* fileName) {
+// The reader's heading, then the file's bytes; false when it does not open.
+bool StartReading(TSessionData& data, const std::string& name, std::string& bytes) {
   SetUserLocale();
-  const std::string name = fileName ? fileName : "";
-  const bool japanese = data.IsJapanese();
   console::out << console::endl;
-  reading::PrintLine<char>(reading::Msg::ReadingTable, japanese, {name});
+  reading::PrintLine<char>(reading::Msg::ReadingTable, data.IsJapanese(), {name});
+  return reading::LoadSourceBytes(name, bytes);
+}
 
-  std::string bytes;
-  const bool opened = reading::LoadSourceBytes(name, bytes);
+// The rows of a file whose bytes are loaded (none when it did not open): 0, or 1 when it has
+// more lines than the rows hold.
+int FillRows(TSessionData& data, const std::string& name, const std::string& bytes, bool opened) {
+  const bool japanese = data.IsJapanese();
   const std::string text = opened ? files::TextMode(bytes) : std::string();
   const std::vector<std::string_view> pieces = SplitPieces(text);
   WarnFirstLongPiece(data, pieces);
@@ -89,4 +91,35 @@ int OpenFileChH_TPO(TSessionData& data, const char* fileName) {
   data.SrcTextChH[count + 1][0] = static_cast<char>(0xFF);
   for (size_t i = 0; i <= count; ++i) CleanRow(data.SrcTextChH[i]);
   return 0;
+}
+
+}  // namespace
+
+int OpenFileChH_TPO(TSessionData& data, const char* fileName) {
+  const std::string name = fileName ? fileName : "";
+  std::string bytes;
+  const bool opened = StartReading(data, name, bytes);
+  return FillRows(data, name, bytes, opened);
+}
+
+int ReadFileChH(TSessionData& data, const char* fileName) {
+  const std::string name = fileName ? fileName : "";
+  const auto noRows = [&] {
+    data.SrcTextChH[0][0] = '\0';
+    data.SrcTextChH[1][0] = static_cast<char>(0xFF);
+  };
+  const int result = reading::CatchOutOfMemory(
+      data, name,
+      [&](reading::FileLines& counted) {
+        std::string bytes;
+        const bool opened = StartReading(data, name, bytes);
+        if (opened) counted.Count(reading::TextLines(bytes).Count());
+        if (opened && reading::StartsWithUtf16Mark(bytes)) {
+          reading::RefuseUtf16(data, name);
+          return 1;
+        }
+        return FillRows(data, name, bytes, opened);
+      },
+      noRows);
+  return result == reading::kOutOfMemory ? 1 : result;
 }
