@@ -105,24 +105,30 @@ std::wstring Utf16BytesToUnits(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
-std::string Cp932ToUtf8Lossy(std::string_view in) {
-  std::string out;
-  std::wstring wide;
-  if (Cp932ToUtf16(in, wide) && Utf16ToUtf8(wide, out)) return out;
-  out.clear();
+namespace {
+
+// Length of the CP932 character at in[i] as the lossy forms take it.
+size_t Cp932CharLength(std::string_view in, size_t i) {
+  const auto c = static_cast<unsigned char>(in[i]);
+  return (IsCp932Lead(c) && i + 1 < in.size() && IsCp932Trail(static_cast<unsigned char>(in[i + 1]))) ? 2 : 1;
+}
+
+}  // namespace
+
+std::wstring Cp932ToUtf16Lossy(std::string_view in) {
+  std::wstring out;
+  if (Cp932ToUtf16(in, out)) return out;
+  std::wstring one;
   for (size_t i = 0; i < in.size();) {
-    auto c = static_cast<unsigned char>(in[i]);
-    if (c < 0x80) { out.push_back(static_cast<char>(c)); ++i; continue; }
-    // A lead byte takes its follower only when that can be a second byte; otherwise the
-    // follower (a line end, say) gets its own turn.
-    size_t n = (IsCp932Lead(c) && i + 1 < in.size() && IsCp932Trail(static_cast<unsigned char>(in[i + 1]))) ? 2 : 1;
-    std::string utf8;
-    if (Cp932ToUtf16(in.substr(i, n), wide) && Utf16ToUtf8(wide, utf8)) out += utf8;
-    else out.push_back('?');
+    const size_t n = Cp932CharLength(in, i);
+    if (Cp932ToUtf16(in.substr(i, n), one)) out += one;
+    else out.push_back(L'?');
     i += n;
   }
   return out;
 }
+
+std::string Cp932ToUtf8Lossy(std::string_view in) { return Utf16ToUtf8Lossy(Cp932ToUtf16Lossy(in)); }
 
 std::string Utf16ToUtf8Lossy(std::wstring_view in) {
   std::string out;
@@ -148,19 +154,32 @@ std::wstring Utf8ToUtf16Lossy(std::string_view in) {
   return out;
 }
 
-std::string Utf8ToCp932Lossy(std::string_view in) {
-  std::wstring wide = Utf8ToUtf16Lossy(in);
+std::string Utf16ToCp932Lossy(std::wstring_view in) {
   std::string out, one;
-  if (Utf16ToCp932(wide, out)) return out;
+  if (Utf16ToCp932(in, out)) return out;
   out.clear();
-  for (size_t i = 0; i < wide.size();) {
+  for (size_t i = 0; i < in.size();) {
     uint32_t cp;
-    size_t n = DecodeUtf16(wide, i, cp);
-    if (n != 0 && Utf16ToCp932(std::wstring_view(wide).substr(i, n), one)) out += one;
+    const size_t n = DecodeUtf16(in, i, cp);
+    if (n != 0 && Utf16ToCp932(in.substr(i, n), one)) out += one;
     else out.push_back('?');
     i += n ? n : 1;
   }
   return out;
+}
+
+std::string Utf8ToCp932Lossy(std::string_view in) { return Utf16ToCp932Lossy(Utf8ToUtf16Lossy(in)); }
+
+bool IsMultiByteUtf8(std::string_view in) {
+  bool multi = false;
+  for (size_t i = 0; i < in.size();) {
+    uint32_t cp;
+    const size_t n = DecodeUtf8(in, i, cp);
+    if (n == 0) return false;
+    multi = multi || n > 1;
+    i += n;
+  }
+  return multi;
 }
 
 }  // namespace codec

@@ -8,6 +8,3 @@
 std::wstring AnsiToWstr(std::string text);
 std::wstring Utf8ToWstr(std::string text);
 std::string Utf8ToAnsiStr(std::string text);
-
-// CP932 bytes to UTF-16 units, '?' for each byte sequence that is not a CP932 character.
-std::wstring Cp932ToUtf16Lossy(std::string_view in);

@@ -87,6 +87,29 @@ TEST(Codec, LossyFormsKeepWhatTheyCan) {
   EXPECT_EQ(codec::Utf8ToUtf16Lossy("a\xFFz"), L"a?z");
   const std::string withEmoji = u8"表\U0001F600x";
   EXPECT_EQ(codec::Utf8ToCp932Lossy(withEmoji), kHyouCp932 + "?x");
+  EXPECT_EQ(codec::Cp932ToUtf16Lossy("A\x81\n" + kHyouCp932), L"A?\n\x8868");
+  // A character CP932 cannot hold is one '?' (a surrogate pair too); the rest stays.
+  EXPECT_EQ(codec::Utf16ToCp932Lossy(std::wstring(L"caf\xE9 \x8868\xD83D\xDE00.")), "caf? " + kHyouCp932 + "?.");
+  EXPECT_EQ(codec::Utf16ToCp932Lossy(std::wstring(L"\xDC00" L"A")), "?A");
+}
+
+TEST(Codec, MultiByteUtf8) {
+  struct Case {
+    std::string bytes;
+    bool utf8;
+  } cases[] = {
+      {"", false},
+      {"plain ASCII\n", false},
+      {"\xE3\x81\x82", true},                   // one hiragana letter
+      {"; \xE5\xBC\x8C\n", true},              // 弌 in UTF-8
+      {"; \x98\x9F\n", false},                 // 弌 in Shift-JIS
+      {"\xB1\xB2", false},                      // half-width katakana in Shift-JIS
+      {"\xE3\x81", false},                      // cut short
+      {"\xC0\xAF", false},                      // overlong
+      {"\xED\xA0\x80", false},                  // surrogate
+      {"a\xF0\x9F\x98\x80", true},              // beyond the basic plane
+  };
+  for (const Case& c : cases) EXPECT_EQ(codec::IsMultiByteUtf8(c.bytes), c.utf8) << testing::PrintToString(c.bytes);
 }
 
 TEST(Codec, LeadAndTrailBytes) {
