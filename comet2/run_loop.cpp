@@ -192,7 +192,9 @@ void RunBody(Tcomet2& m) {
         if (m.ret581() != 0) return NormalEnd(m, M);
         continue;
       case Effect::Exit: return NormalEnd(m, M);
-      case Effect::Svc: SvcOs(m, m.EA); break;
+      case Effect::Svc:
+        if (SvcOs(m, m.EA) != 0) return NormalEnd(m, M);
+        break;
       case Effect::Unknown: return StopUnknownOp(m, M, w);
     }
     ++m.PR;

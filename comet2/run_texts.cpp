@@ -182,6 +182,16 @@ constexpr RunTextRow kRunTexts[] = {
            "#" V3 " at the address of #" V2 "is executed. " "\n")},
     {RunMsg::OutHead, false,
      SAME3("\n" "OS: マクロ命令( OUT )による出力 " "\n", "\n" "OS: Output by a Macro Instruction of OUT. " "\n")},
+    // V0 dec(length), V1 hex4(length word), V2 hex4(PR - 1), V3 dec(PR - 1): the SVC of the OUT.
+    {RunMsg::OutNegative, false,
+     SAME3("実行時エラー：実行途中停止！ OUT の出力文字長が " V0 " (#" V1 ") で、負の数です。" "\n"
+           "OUT が出力する文字数は 0 から 32767 です。入力の終わりでは IN が入力文字長に -1 を格納するので、"
+           "空の行まで読むプログラムは -1 でも止まるようにしてください。" "\n"
+           "#" V2 " = " V3 " （十進数）番地の SVC 2 (OUT) の実行時に発生しました。" "\n",
+           "Runtime Error: The comet2 is terminated! The length word of OUT is " V0 " (#" V1 "), a negative number."
+           "\n" "OUT prints 0 to 32767 characters. At the end of the input IN stores -1 as the length, "
+           "so a program that reads lines until an empty one should also stop at -1." "\n"
+           "It has happened when SVC 2 (OUT) at #" V2 " = " V3 "(dec) was executed." "\n")},
     {RunMsg::InPrompt, false,
      SAME3("\n" "OS: 文字を入力してください。 " "\n" "マクロ命令( IN )による入力要求。" "\n"
            "Enter キイ を押す 又は CTRL + " V0 " を押す と 入力終了。 " "\n",

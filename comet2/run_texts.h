@@ -20,6 +20,7 @@ enum class RunMsg {
   StLimitN,       // st511: a store at or beyond 3500
   StWarnN,        // st511: a store beyond the reserved end
   OutHead,        // SVC OUT heading
+  OutNegative,    // SVC OUT: a negative length word stops the run
   InPrompt,       // SVC IN prompt; V0 the key that ends the input with Ctrl
   InConvFail,     // SVC IN: the line could not be converted
   OtherSvc,       // SVC with a number other than 1 and 2

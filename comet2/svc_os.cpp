@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comet2/alu.h"
 #include "comet2/hex_text.h"
 #include "comet2/run_texts.h"
 #include "common/text_utils.h"
@@ -67,8 +68,18 @@ int SvcIn(Tcomet2& m, int32_t number) {
 
 int SvcOut(Tcomet2& m) {
   SetUserLocale();
-  PrintRunText(RunMsg::OutHead, kMemberNW, LangOf(m), {});
+  const int lang = LangOf(m);
+  PrintRunText(RunMsg::OutHead, kMemberNW, lang, {});
   const uint32_t count = Word16(m.Memory[Word16(m.GR[2])]);
+  if (Signed16(count) < 0) {
+    // IN's -1 at the end of input would otherwise print all of memory, and a program that
+    // reads until an empty line would do so without end. PR is at the SVC's address word.
+    const bool upper = HexUpperFor(RunMsg::OutNegative);
+    const uint32_t svc = Word16(m.PR - 1);
+    PrintRunText(RunMsg::OutNegative, kMemberNW, lang,
+                 {Dec(Signed16(count)), Hex4(count, upper), Hex4(svc, upper), Dec(svc)});
+    return kSvcStop;
+  }
   const uint32_t buffer = Word16(m.GR[1]);
   std::wstring units;
   units.reserve(count);

@@ -172,6 +172,24 @@ const StopCase kStops[] = {
      u8"please wait for a moment ...,\nThe comet2 has been terminated.  Because a non-registered machine code of #9000 "
      u8"is going to be executed.  Program Register(pr)=#0=dec0 \nAn unknown error has happened in Tcomet2::Run(). ",
      false, 0},
+    // OUT (SVC 2) with the length word at address 2 negative: the text follows the heading.
+    {"OUT length NW en", NW, 1, {0xF000, 2, 0xFFFF}, 2,
+     u8"OUT. \nRuntime Error: The comet2 is terminated! The length word of OUT is -1 (#FFFF), a negative number.\n"
+     u8"OUT prints 0 to 32767 characters. At the end of the input IN stores -1 as the length, so a program that "
+     u8"reads lines until an empty one should also stop at -1.\n"
+     u8"It has happened when SVC 2 (OUT) at #0000 = 0(dec) was executed.\nand it has come to an end of the program\n",
+     true, 1},
+    {"OUT length NA ja", NA, 0, {0xF000, 2, 0x8000}, 2,
+     u8"出力 \n実行時エラー：実行途中停止！ OUT の出力文字長が -32768 (#8000) で、負の数です。\n"
+     u8"OUT が出力する文字数は 0 から 32767 です。入力の終わりでは IN が入力文字長に -1 を格納するので、"
+     u8"空の行まで読むプログラムは -1 でも止まるようにしてください。\n"
+     u8"#0000 = 0 （十進数）番地の SVC 2 (OUT) の実行時に発生しました。\n--> 終了\n",
+     true, 1},
+    {"OUT length N en", N, 1, {0xF000, 2, 0xFFFE}, 2,
+     u8"OUT. \nRuntime Error: The comet2 is terminated! The length word of OUT is -2 (#FFFE), a negative number.\n",
+     true, 1},
+    {"OUT length N ja", N, 0, {0x1200, 0, 0xF000, 2, 0x8001}, 4,
+     u8"#0002 = 2 （十進数）番地の SVC 2 (OUT) の実行時に発生しました。\n--> 終了\n", true, 3},
 };
 
 TEST_F(MachineTest, EveryStopPrintsItsTextAndLeavesPrWhereItStopped) {
@@ -318,6 +336,14 @@ TEST_F(MachineTest, CharArrayTextsKeepLowerCaseHexUntilASwitchingText) {
   Load({0xAB00});
   std::string upper = RunN();
   EXPECT_NE(upper.find("#AB00 is going to be executed"), std::string::npos) << upper;
+
+  SetUp();
+  SetConsoleHexCase(false);
+  Load({0xF000, 2, 0xFFFA});  // the OUT text prints in the case it finds and leaves it so
+  M().GR[2] = 2;
+  std::string out = RunN();
+  EXPECT_NE(out.find("is -6 (#fffa)"), std::string::npos) << out;
+  EXPECT_FALSE(ConsoleHexUpper());
 }
 
 TEST_F(MachineTest, RecordPipelinesPrintUpperCaseHex) {

@@ -133,12 +133,65 @@ TEST_F(SvcTest, OutPrintsTheHeadingAndTheCharacters) {
   EXPECT_EQ(M().Memory[99], 3);
 }
 
-TEST_F(SvcTest, LargeOutCountStaysInsideMemory) {
+TEST_F(SvcTest, LargestOutCountStaysInsideMemory) {
   for (int32_t a = 0; a < kMemoryWords; ++a) M().Memory[a] = 'q';
-  M().Memory[99] = 0xFFFF;
-  M().GR[1] = 100;  // wraps past 65535 and ends just before the count word
+  M().GR[2] = 40000;
+  M().Memory[40000] = 32767;
+  M().GR[1] = 65535 - 100;  // wraps past 65535 and ends before the count word
   std::string out = Out();
-  EXPECT_EQ(out.size(), std::string("\nOS: Output by a Macro Instruction of OUT. \n").size() + 65535 + 1);
+  EXPECT_TRUE(out == "\nOS: Output by a Macro Instruction of OUT. \n" + std::string(32767, 'q') + "\n") << out.size();
+}
+
+// A negative length word stops the run: the heading, then the text naming the length and the
+// SVC's address (PR is at its address word), nothing from memory, nothing changed.
+TEST_F(SvcTest, NegativeOutCountStopsWithItsText) {
+  struct Case {
+    uint32_t word;
+    int lang;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0xFFFF, 1,
+       "\nOS: Output by a Macro Instruction of OUT. \n"
+       "Runtime Error: The comet2 is terminated! The length word of OUT is -1 (#FFFF), a negative number.\n"
+       "OUT prints 0 to 32767 characters. At the end of the input IN stores -1 as the length, so a program that "
+       "reads lines until an empty one should also stop at -1.\n"
+       "It has happened when SVC 2 (OUT) at #0010 = 16(dec) was executed.\n"},
+      {0x8000, 0,
+       u8"\nOS: マクロ命令( OUT )による出力 \n"
+       u8"実行時エラー：実行途中停止！ OUT の出力文字長が -32768 (#8000) で、負の数です。\n"
+       u8"OUT が出力する文字数は 0 から 32767 です。入力の終わりでは IN が入力文字長に -1 を格納するので、"
+       u8"空の行まで読むプログラムは -1 でも止まるようにしてください。\n"
+       u8"#0010 = 16 （十進数）番地の SVC 2 (OUT) の実行時に発生しました。\n"},
+      {0x8000, 1, "The length word of OUT is -32768 (#8000)"},
+      {0xFFFF, 0, u8"OUT の出力文字長が -1 (#FFFF) で"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (uint32_t a = 100; a < 200; ++a) M().Memory[a] = 'q';
+    M().Memory[99] = static_cast<int32_t>(c.word);
+    M().PR = 17;
+    M().LangIndex = c.lang;
+    int result = 0;
+    std::string out = Captured([&result] { result = SvcOs(M(), 2); });
+    EXPECT_NE(out.find(c.text), std::string::npos) << out;
+    EXPECT_EQ(out.find('q'), std::string::npos) << out;
+    EXPECT_EQ(result, kSvcStop);
+    EXPECT_EQ(M().Memory[99], static_cast<int32_t>(c.word));
+    EXPECT_EQ(M().PR, 17);
+  }
+}
+
+TEST_F(SvcTest, OutCountsUpTo32767DoNotStop) {
+  for (int32_t a = 100; a < kMemoryWords; ++a) M().Memory[a] = 'q';
+  for (int32_t count : {0, 1, 32767}) {
+    M().Memory[99] = count;
+    int result = -1;
+    std::string out = Captured([&result] { result = SvcOs(M(), 2); });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(out == "\nOS: Output by a Macro Instruction of OUT. \n" + std::string(static_cast<size_t>(count), 'q') + "\n")
+        << count << ": " << out.size();
+  }
 }
 
 TEST_F(SvcTest, InAndOutRunFromTheMachine) {
