@@ -146,11 +146,7 @@ std::wstring StrToWstr(std::string s) {
   return ws;
 }
 
-std::string WStrToStr(std::wstring ws) {
-  std::string s;
-  if (ws.empty() || !codec::Utf16ToCp932(ws, s)) return std::string();
-  return s;
-}
+std::string WStrToStr(std::wstring ws) { return codec::Utf16ToCp932Lossy(ws); }
 
 int MbChToNewWCs(size_t size, wchar_t* dst, const char* src) {
   SetUserLocale();

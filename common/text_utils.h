@@ -45,7 +45,8 @@ std::string IntToStrA(int32_t n);
 std::wstring IntToWStr(int32_t n);
 std::wstring IntToStrW(int32_t n);
 
-// Narrow/wide conversion; a text that cannot be converted gives the empty text.
+// Narrow/wide conversion. StrToWstr: a text that cannot be converted gives the empty text.
+// WStrToStr never fails on content: a character CP932 cannot hold becomes '?', the rest is kept.
 std::wstring StrToWstr(std::string s);
 std::string WStrToStr(std::wstring ws);
 // Converts src into dst (size wide characters); returns the characters written with the

@@ -15,7 +15,7 @@ constexpr size_t kNone = std::string::npos;
 template <class CharT>
 std::string Cp932Form(const std::basic_string<CharT>& word) {
   if constexpr (std::is_same_v<CharT, char>) return word;
-  else return WStrToStr(word);  // a word CP932 cannot hold gives the empty text
+  else return WStrToStr(word);  // a character CP932 cannot hold is a '?', a single-byte one
 }
 
 struct ZenMoziFind {

@@ -1,13 +1,17 @@
 // The reader of the char-array pipeline: the file's lines into the fixed rows of SrcTextChH, and
 // that reader as FightNH's menu calls it, with the checks that every reader makes around it.
+// Shift-JIS is kept as it stands and UTF-8 becomes CP932; the reader prints no encoding.
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "common/globals.h"
 #include "common/session_data.h"
 #include "common/text_utils.h"
+#include "platform/codec.h"
 #include "platform/files.h"
+#include "source/MoziCode/mozi_code.h"
 #include "source/read_lines.h"
 #include "source/readers.h"
 
@@ -52,19 +56,44 @@ void CleanRow(char* row) {
   std::memset(row + len, 0, kLineTextN - 1 - len);
 }
 
-// The reader's heading, then the file's bytes; false when it does not open.
-bool StartReading(TSessionData& data, const std::string& name, std::string& bytes) {
+// A file for the rows, loaded after the reader's heading and detected silently (CharCodeInfo).
+struct TableFile {
+  bool opened = false;
+  std::string bytes;
+  std::string mark;  // the byte-order mark's text, empty for none
+  bool utf8 = false;
+
+  // What the rows are cut from: a text-mode read of the bytes. A UTF-8 file, its mark dropped,
+  // becomes CP932 as a whole first, so that the limits count the bytes the rows hold; any other
+  // file stays as it is.
+  std::string Text() const {
+    if (!opened) return std::string();
+    std::string text = files::TextMode(bytes);
+    if (!utf8) return text;
+    std::string_view body = text;
+    if (!mark.empty()) body.remove_prefix(std::min<size_t>(3, body.size()));
+    return codec::Utf8ToCp932Lossy(body);
+  }
+};
+
+TableFile StartReading(TSessionData& data, const std::string& name) {
   SetUserLocale();
   console::out << console::endl;
   reading::PrintLine<char>(reading::Msg::ReadingTable, data.IsJapanese(), {name});
-  return reading::LoadSourceBytes(name, bytes);
+  TableFile file;
+  file.opened = reading::LoadSourceBytes(name, file.bytes);
+  if (!file.opened) return file;
+  file.mark = DetectSilently(file.bytes);
+  file.utf8 = pCharCodeInfo->CodePage == 65001;
+  return file;
 }
 
-// The rows of a file whose bytes are loaded (none when it did not open): 0, or 1 when it has
-// more lines than the rows hold.
-int FillRows(TSessionData& data, const std::string& name, const std::string& bytes, bool opened) {
+// The rows of a file (none when it did not open): 0, or 1 when it has more lines than the rows
+// hold.
+int FillRows(TSessionData& data, const std::string& name, const TableFile& file) {
   const bool japanese = data.IsJapanese();
-  const std::string text = opened ? files::TextMode(bytes) : std::string();
+  const bool opened = file.opened;
+  const std::string text = file.Text();
   const std::vector<std::string_view> pieces = SplitPieces(text);
   WarnFirstLongPiece(data, pieces);
   const size_t count = pieces.size();
@@ -97,9 +126,7 @@ int FillRows(TSessionData& data, const std::string& name, const std::string& byt
 
 int OpenFileChH_TPO(TSessionData& data, const char* fileName) {
   const std::string name = fileName ? fileName : "";
-  std::string bytes;
-  const bool opened = StartReading(data, name, bytes);
-  return FillRows(data, name, bytes, opened);
+  return FillRows(data, name, StartReading(data, name));
 }
 
 int ReadFileChH(TSessionData& data, const char* fileName) {
@@ -111,14 +138,13 @@ int ReadFileChH(TSessionData& data, const char* fileName) {
   const int result = reading::CatchOutOfMemory(
       data, name,
       [&](reading::FileLines& counted) {
-        std::string bytes;
-        const bool opened = StartReading(data, name, bytes);
-        if (opened) counted.Count(reading::TextLines(bytes).Count());
-        if (opened && reading::StartsWithUtf16Mark(bytes)) {
+        const TableFile file = StartReading(data, name);
+        if (file.opened) counted.Count(reading::TextLines(file.bytes).Count());
+        if (reading::IsUtf16Mark(file.mark)) {
           reading::RefuseUtf16(data, name);
           return 1;
         }
-        return FillRows(data, name, bytes, opened);
+        return FillRows(data, name, file);
       },
       noRows);
   return result == reading::kOutOfMemory ? 1 : result;

@@ -62,12 +62,6 @@ int lineBufferFaultAt = 0;
 
 bool LoadSourceBytes(const std::string& fileName, std::string& bytes) { return files::ReadAllBytes(fileName, bytes); }
 
-bool StartsWithUtf16Mark(std::string_view bytes) {
-  TextModeBytes text(bytes);
-  unsigned char b0 = 0, b1 = 0;
-  return text.Next(b0) && text.Next(b1) && ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF));
-}
-
 namespace {
 std::string_view UpToEofMark(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1A')); }
 }  // namespace

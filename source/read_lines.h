@@ -17,8 +17,8 @@ namespace reading {
 // hold throws std::bad_alloc, as any allocation of a reader does (see CatchOutOfMemory).
 bool LoadSourceBytes(const std::string& fileName, std::string& bytes);
 
-// Whether a text-mode read of the bytes starts with a UTF-16 byte-order mark (FF FE or FE FF).
-bool StartsWithUtf16Mark(std::string_view bytes);
+// Whether the text of a byte-order mark that detection found is a UTF-16 one.
+inline bool IsUtf16Mark(const std::string& mark) { return mark == "FFFE" || mark == "FEFF"; }
 
 // The lines of a file's bytes as a text-mode read delivers them, without a copy: the bytes end
 // at the first 0x1A, an LF ends a line, and a CR right before that LF goes with it (a lone CR

@@ -68,7 +68,7 @@ struct NarrowFile {
 int OpenNarrowFile(TSessionData& data, const std::string& name, NarrowFile& file) {
   SetUserLocale();
   const std::string mark = DetectAndAnnounce(data, name);
-  if (mark == "FFFE" || mark == "FEFF") {
+  if (reading::IsUtf16Mark(mark)) {
     reading::RefuseUtf16(data, name);
     return reading::kRefusedUtf16;
   }

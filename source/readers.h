@@ -5,7 +5,7 @@
 // The record readers make room for every line first and build each record in place.
 //
 //   reader                     store                         decoding
-//   OpenFileChH_TPO            SrcTextChH rows (char-array)  bytes as they stand
+//   OpenFileChH_TPO            SrcTextChH rows (char-array)  Shift-JIS kept, UTF-8 to CP932
 //   OpenFileToVecA             vecSrcA                       Shift-JIS kept, UTF-8 to CP932
 //   OpenFileToVecAtoW          vecSrcW                       as OpenFileToVecA, then to UTF-16
 //   OpenFileUTF8toVecW20TPO    vecSrcW                       Shift-JIS or UTF-8 to UTF-16
@@ -23,8 +23,9 @@
 
 class TSessionData;
 
-// 0 (also when the file does not open: then no rows), 1 when the file has more than 310 lines
-// (nothing stored).
+// Detects the encoding silently (CharCodeInfo) and cuts the rows from the CP932 text: 0 (also
+// when the file does not open: then no rows), 1 when the file has more than 310 lines (nothing
+// stored).
 int OpenFileChH_TPO(TSessionData& data, const char* fileName);
 // FightNH: OpenFileChH_TPO, but a UTF-16 file is refused, and a file that cannot be held leaves
 // no row (row 0 empty, row 1 the end mark): then 1, else what OpenFileChH_TPO gives.

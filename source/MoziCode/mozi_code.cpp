@@ -1,11 +1,14 @@
 #include "source/MoziCode/mozi_code.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/basic_data.h"
 #include "common/globals.h"
 #include "common/session_data.h"
 #include "common/text_utils.h"
+#include "platform/codec.h"
+#include "platform/files.h"
 #include "source/read_lines.h"
 
 namespace {
@@ -49,9 +52,15 @@ MoziKazu CountMozi(std::string_view bytes) {
   return kazu;
 }
 
-// Writes the outcome of a count; true for Shift-JIS.
-bool SetCountedCode(const MoziKazu& kazu) {
-  const bool sjis = kazu.non == 0;
+// The code of a file without mark: UTF-8 when what a text-mode read delivers is well-formed
+// UTF-8 with at least one multi-byte character, else Shift-JIS (pure ASCII and empty files
+// included). The byte count is shown but does not decide: it takes half-width katakana and kanji
+// of the second JIS level for UTF-8, and a short UTF-8 text for Shift-JIS pairs.
+bool IsUtf8Source(std::string_view bytes) { return codec::IsMultiByteUtf8(files::TextMode(bytes)); }
+
+// Writes the code of a file without mark; true for Shift-JIS.
+bool SetCodeWithoutMark(std::string_view bytes) {
+  const bool sjis = !IsUtf8Source(bytes);
   pCharCodeInfo->CodePage = sjis ? 932 : 65001;
   pCharCodeInfo->CodeName = sjis ? "sjis" : "utf-8";
   return sjis;
@@ -61,7 +70,35 @@ bool SetCountedCode(const MoziKazu& kazu) {
 // it never keeps the code page of an earlier file.
 void ClassifySilently(const std::string& fileName) {
   std::string bytes;
-  if (reading::LoadSourceBytes(fileName, bytes)) SetCountedCode(CountMozi(bytes));
+  if (reading::LoadSourceBytes(fileName, bytes)) SetCodeWithoutMark(bytes);
+}
+
+// The mark a text-mode read of the bytes starts with, or nullptr.
+const MarkRow* FindMark(std::string_view bytes) {
+  unsigned char head[3] = {0, 0, 0};
+  reading::TextModeBytes text(bytes);
+  for (unsigned char& b : head) {
+    if (!text.Next(b)) break;
+  }
+  for (const MarkRow& mark : kMarks) {
+    bool same = true;
+    for (size_t i = 0; i < mark.length; ++i) same = same && head[i] == mark.bytes[i];
+    if (same) return &mark;
+  }
+  return nullptr;
+}
+
+// Records the mark found (or its absence) and gives its text.
+std::string SetMark(const MarkRow* mark) {
+  if (mark == nullptr) {
+    pCharCodeInfo->BomText.clear();
+    pCharCodeInfo->CodeName = "utf-8 or sjis";
+    return std::string();
+  }
+  pCharCodeInfo->BomText = mark->bomText;
+  pCharCodeInfo->CodePage = mark->codePage;
+  pCharCodeInfo->CodeName = mark->codeName;
+  return mark->bomText;
 }
 
 // SimpleTitleIndex of TBasicData; a value other than 0 or 1 is first reset to 0 there.
@@ -83,24 +120,8 @@ std::string DetBOM_MzC(std::string fileName) {
     reading::PrintLine<char>(reading::Msg::BomFailOpen, false, {fileName});
     return std::string();
   }
-  unsigned char head[3] = {0, 0, 0};
-  reading::TextModeBytes text(bytes);
-  for (unsigned char& b : head) {
-    if (!text.Next(b)) break;
-  }
   console::out << console::endl;
-  for (const MarkRow& mark : kMarks) {
-    bool same = true;
-    for (size_t i = 0; i < mark.length; ++i) same = same && head[i] == mark.bytes[i];
-    if (!same) continue;
-    pCharCodeInfo->BomText = mark.bomText;
-    pCharCodeInfo->CodePage = mark.codePage;
-    pCharCodeInfo->CodeName = mark.codeName;
-    return mark.bomText;
-  }
-  pCharCodeInfo->BomText.clear();
-  pCharCodeInfo->CodeName = "utf-8 or sjis";
-  return std::string();
+  return SetMark(FindMark(bytes));
 }
 
 int Det_sjisMzC(std::string fileName) {
@@ -112,7 +133,7 @@ int Det_sjisMzC(std::string fileName) {
   }
   MoziKazu kazu = CountMozi(bytes);
   reading::PrintLine<char>(reading::Msg::MoziKazu, false, {IntToStrA(kazu.ascii), IntToStrA(kazu.sjis), IntToStrA(kazu.non)});
-  return SetCountedCode(kazu) ? 932 : -1;
+  return SetCodeWithoutMark(bytes) ? 932 : -1;
 }
 
 std::string DetectAndAnnounce(TSessionData& data, const std::string& fileName) {
@@ -126,6 +147,12 @@ std::string DetectAndAnnounce(TSessionData& data, const std::string& fileName) {
   const bool japanese = data.IsJapanese();
   if (CheckedSimpleTitleIndex() == 0) reading::PrintLine<char>(reading::Msg::Announce, japanese, {fileName, pCharCodeInfo->CodeName});
   else reading::PrintLine<char>(reading::Msg::AnnounceShort, japanese, {fileName});
+  return mark;
+}
+
+std::string DetectSilently(std::string_view bytes) {
+  const std::string mark = SetMark(FindMark(bytes));
+  if (mark.empty()) SetCodeWithoutMark(bytes);
   return mark;
 }
 

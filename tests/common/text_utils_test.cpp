@@ -125,7 +125,15 @@ TEST(TextUtils, NarrowWideConversion) {
   EXPECT_EQ(narrow.size(), 20u);
   EXPECT_EQ(narrow, "日本語の文字を十個書");
   EXPECT_EQ(WStrToStr(L""), "");
-  EXPECT_EQ(WStrToStr(std::wstring(L"a\xD83D\xDE00")), "");  // no CP932 form: empty
+  // What CP932 cannot hold is one '?' per character (a surrogate pair counts once); the rest
+  // of the text is kept.
+  const std::pair<std::wstring, std::string> lossy[] = {
+      {L"MSG DC 'caf\xE9'", "MSG DC 'caf?'"},
+      {L"a\xD83D\xDE00", "a?"},
+      {L"\xE9\x6F22\xD83D\xDE00\x5B57 x", "?漢?字 x"},
+      {std::wstring(L"\xDC00" L"A"), "?A"},  // a lone surrogate
+  };
+  for (const auto& c : lossy) EXPECT_EQ(WStrToStr(c.first), c.second);
 }
 
 TEST(TextUtils, MbChToNewWCs) {

@@ -61,6 +61,19 @@ TEST_F(ZenCheck, FullWidthCharacterResults) {
   EXPECT_EQ(AnalystZenKMoziW(*pCorrectScode, nullptr, 0), kZenMoziNoText);
 }
 
+// A wide character that CP932 cannot hold is a single-byte '?' to the check: the rest of the
+// word is still looked at, and the filed position counts the '?' as one byte.
+TEST_F(ZenCheck, WideCharacterOutsideCp932IsOneByte) {
+  console::Capture cap;
+  EXPECT_EQ(AnalystZenKakuMoziStrW(*pCorrectScode, L"CAF\xC9", 0), kZenMoziNone);
+  EXPECT_EQ(AnalystZenKMoziW(*pCorrectScode, L"\xD83D\xDE00" L"A", 0), kZenMoziNone);
+  EXPECT_EQ(pCorrectScode->ErrorKazu, 0);
+  EXPECT_EQ(AnalystZenKMoziW(*pCorrectScode, L"\xC9Ｃ", 2), kZenMoziFound);
+  EXPECT_EQ(pCorrectScode->ErrorKazu, 1);
+  ASSERT_EQ(Collected().size(), 1u);
+  EXPECT_EQ(Collected().front().ExtraNum[0], 2);
+}
+
 TEST_F(ZenCheck, FullWidthFoundUnderAnySingleByteLocale) {
   std::setlocale(LC_ALL, "C");
   console::Capture cap;

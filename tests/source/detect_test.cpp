@@ -58,12 +58,23 @@ TEST_F(Detect, MarkOrByteCountChoosesTheCode) {
        u8"\nMoziKazu(ascii, sjis, non)=(1, 1, 0)\n\nReading det_case.txt   sjis\n"},
       {"empty file", "", "", 932, "sjis", u8"\nMoziKazu(ascii, sjis, non)=(0, 0, 0)\n\nReading det_case.txt   sjis\n"},
       {"ascii", "LD GR1,A\n", "", 932, "sjis", u8"\nMoziKazu(ascii, sjis, non)=(9, 0, 0)\n\nReading det_case.txt   sjis\n"},
-      {"one utf-8 hiragana counts as two pairs", "\xE3\x81\x82", "", 932, "sjis",
-       u8"\nMoziKazu(ascii, sjis, non)=(0, 2, 0)\n\nReading det_case.txt   sjis\n"},
-      {"utf-8 kanji leaves a stray byte", "\xE6\x97\xA5", "", 65001, "utf-8",
+      // The count is shown as it falls; well-formed UTF-8 with a multi-byte character decides.
+      {"one utf-8 hiragana", "\xE3\x81\x82", "", 65001, "utf-8",
+       u8"\nMoziKazu(ascii, sjis, non)=(0, 2, 0)\n\nReading det_case.txt   utf-8\n"},
+      {"utf-8 hiragana in a comment", "  RET ;\xE3\x81\x82\r\n", "", 65001, "utf-8",
+       u8"\nMoziKazu(ascii, sjis, non)=(7, 2, 0)\n\nReading det_case.txt   utf-8\n"},
+      {"utf-8 kanji", "\xE6\x97\xA5", "", 65001, "utf-8",
        u8"\nMoziKazu(ascii, sjis, non)=(0, 1, 1)\n\nReading det_case.txt   utf-8\n"},
-      {"half-width katakana", "\xB1\xB2", "", 65001, "utf-8", u8"\nMoziKazu(ascii, sjis, non)=(0, 0, 2)\n\nReading det_case.txt   utf-8\n"},
-      {"lead byte 0x98", "\x98\x9F", "", 65001, "utf-8", u8"\nMoziKazu(ascii, sjis, non)=(0, 0, 2)\n\nReading det_case.txt   utf-8\n"},
+      {"utf-8 up to 0x1A, junk after it", "\xE3\x81\x82\x1A\xFF", "", 65001, "utf-8",
+       u8"\nMoziKazu(ascii, sjis, non)=(0, 2, 0)\n\nReading det_case.txt   utf-8\n"},
+      {"ill-formed utf-8 is shift-jis", "\xE6\x97\xA5\xFF", "", 932, "sjis",
+       u8"\nMoziKazu(ascii, sjis, non)=(0, 1, 2)\n\nReading det_case.txt   sjis\n"},
+      {"shift-jis: second-level kanji in a comment", "; \x98\x9F\nMSG DC '\x8A\xBF\x8E\x9A'\n", "", 932, "sjis",
+       u8"\nMoziKazu(ascii, sjis, non)=(13, 2, 2)\n\nReading det_case.txt   sjis\n"},
+      {"shift-jis: one half-width katakana", "DC '\xB1'", "", 932, "sjis",
+       u8"\nMoziKazu(ascii, sjis, non)=(5, 0, 1)\n\nReading det_case.txt   sjis\n"},
+      {"shift-jis: lead bytes 0x98 to 0x9F", "\x98\xA9\x9A\xA0\x9B\x7B", "", 932, "sjis",
+       u8"\nMoziKazu(ascii, sjis, non)=(1, 0, 5)\n\nReading det_case.txt   sjis\n"},
       {"CR LF counts once", "A\r\nB", "", 932, "sjis", u8"\nMoziKazu(ascii, sjis, non)=(3, 0, 0)\n\nReading det_case.txt   sjis\n"},
       {"0x1A ends the count", "A\x1A\xB1", "", 932, "sjis", u8"\nMoziKazu(ascii, sjis, non)=(1, 0, 0)\n\nReading det_case.txt   sjis\n"},
       {"0x1A first hides a mark", "\x1A\xEF\xBB\xBF", "", 932, "sjis",
@@ -89,6 +100,8 @@ TEST_F(Detect, PartsReturnWhatTheyFound) {
   EXPECT_EQ(DetBOM_MzC("det_part.txt"), "");
   EXPECT_EQ(pCharCodeInfo->CodeName, "utf-8 or sjis");
   EXPECT_EQ(pCharCodeInfo->CodePage, 1201u);  // the mark's absence alone changes no code page
+  EXPECT_EQ(Det_sjisMzC("det_part.txt"), 932);
+  Write("det_part.txt", "\xE3\x81\x82");
   EXPECT_EQ(Det_sjisMzC("det_part.txt"), -1);
   Write("det_part.txt", "\x82\xA0");
   EXPECT_EQ(Det_sjisMzC("det_part.txt"), 932);
@@ -145,6 +158,41 @@ TEST_F(Detect, ShortTitleStillClassifiesAFileWithoutMark) {
   Write("det_next.txt", "\xE6\x97\xA5\n");
   DetMoziCodeOfSrc(*pSessionData, "det_next.txt");
   EXPECT_EQ(pCharCodeInfo->CodePage, 65001u);
+  // The same rule as with the count.
+  Write("det_next.txt", "\xE3\x81\x82\n");
+  DetMoziCodeOfSrc(*pSessionData, "det_next.txt");
+  EXPECT_EQ(pCharCodeInfo->CodePage, 65001u);
+  Write("det_next.txt", "; \x98\x9F\n");
+  DetMoziCodeOfSrc(*pSessionData, "det_next.txt");
+  EXPECT_EQ(pCharCodeInfo->CodePage, 932u);
+  EXPECT_EQ(capture.Text().find("MoziKazu"), std::string::npos);
+}
+
+// The char-array reader detects silently with the same rule and records what it found.
+TEST_F(Detect, SilentDetectionOfBytes) {
+  struct {
+    const char* what;
+    std::string bytes;
+    const char* mark;
+    uint32_t codePage;
+    const char* codeName;
+  } const cases[] = {
+      {"utf-8 mark", "\xEF\xBB\xBF" "A", "EFBBBF", 65001, "utf-8 with bom(EF BB BF)"},
+      {"utf-16 le mark", "\xFF\xFE" "A\0"s, "FFFE", 1200, "utf-16 le(FF FE)"},
+      {"one utf-8 hiragana", "\xE3\x81\x82", "", 65001, "utf-8"},
+      {"shift-jis with a second-level kanji", "; \x98\x9F", "", 932, "sjis"},
+      {"ascii", "A", "", 932, "sjis"},
+      {"empty", "", "", 932, "sjis"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    *pCharCodeInfo = CharCodeInfo{"FEFF", 1201, "stale"};
+    EXPECT_EQ(DetectSilently(c.bytes), c.mark);
+    EXPECT_EQ(pCharCodeInfo->BomText, c.mark);
+    EXPECT_EQ(pCharCodeInfo->CodePage, c.codePage);
+    EXPECT_EQ(pCharCodeInfo->CodeName, c.codeName);
+  }
+  EXPECT_EQ(capture.Text(), "");
 }
 
 std::wstring Units(std::u16string units) { return std::wstring(units.begin(), units.end()); }

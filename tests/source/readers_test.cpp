@@ -94,6 +94,9 @@ TEST_F(Readers, NarrowReaderKeepsShiftJisAndConvertsUtf8) {
       {"shift-jis with CR LF", "LD GR1,A\r\n\x82\xA0\r\n", {"LD GR1,A", "あ"}},
       {"utf-8 without mark", u8"LD\n日本 あ\n", {"LD", "日本 あ"}},
       {"utf-8 with mark", "\xEF\xBB\xBF"s + u8"あ　B\nC", {"あ　B", "C"}},
+      {"utf-8 whose only other letter is one hiragana", "RET ;\xE3\x81\x82\n", {"RET ;\x82\xA0"}},
+      {"shift-jis with a second-level kanji and a half-width katakana", "; \x98\x9F\nDC '\xB1\x8A\xBF'\n",
+       {"; \x98\x9F", "DC '\xB1\x8A\xBF'"}},
       {"utf-8 mark alone", "\xEF\xBB\xBF", {}},
       {"0x1A ends the input", "A\nB\x1A\nC\n", {"A", "B"}},
       {"a lone CR stays", "A\rB\n", {"A\rB"}},
@@ -230,7 +233,9 @@ TEST_F(Readers, WideReaderDecodesEveryEncoding) {
       {"utf-8 mark and a line end", "\xEF\xBB\xBF\n", {L""}},
       {"shift-jis", "\x82\xA0\r\nA", {L"あ", L"A"}},
       {"utf-8 without mark", u8"日本\nX\n", {L"日本", L"X"}},
-      {"ill-formed utf-8", "\xE6\x97\xA5\xFF\n", {L"日?"}},
+      {"ill-formed utf-8 is shift-jis", "\xE6\x97\xA5\xFF\n", {L"\x8B4C\xFF65?"}},
+      {"shift-jis with a second-level kanji", "; \x98\x9F\nDC '\x8A\xBF'", {L"; \x5F0C", L"DC '\x6F22'"}},
+      {"utf-8 with one hiragana", "RET ;\xE3\x81\x82", {L"RET ;\x3042"}},
       {"0x1A ends the input", "A\x1A\nB", {L"A"}},
       {"empty file", "", {}},
       {"utf-16 le", Utf16(u"A\r\nあ", false), {L"A", L"あ"}},
@@ -440,6 +445,51 @@ TEST_F(Readers, CharTableRowsAndTheLongLineWarning) {
       for (int k = static_cast<int>(Row(i).size()); k < 80; ++k) ASSERT_EQ(pSessionData->SrcTextChH[i][k], '\0');
     }
   }
+}
+
+// A UTF-8 file becomes CP932 before it is cut: the limits count CP932 bytes, the mark is no
+// text, and nothing is said of the encoding. Shift-JIS stays as it is.
+TEST_F(Readers, CharTableReadsUtf8AsCp932) {
+  std::string hira30, hira40, cp30, cp40;
+  for (int i = 0; i < 40; ++i) {
+    (i < 30 ? hira30 : hira40) += u8"あ";
+    (i < 30 ? cp30 : cp40) += "\x82\xA0";
+  }
+  hira40 = hira30 + hira40;
+  cp40 = cp30 + cp40;
+  const std::string warning81 = u8"Warning : line 2: There are 81 characters in the line. The assembler does not read more "
+                                u8"than 80 characters in a line. (Spec. of velmora): This could cause an error to "
+                                u8"assemble the line. \n";
+  struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> rows;
+    std::string warning;
+    CharCodeInfo code;
+  } const cases[] = {
+      {"utf-8", "MSG DC '\xE6\xBC\xA2'\n" + hira30 + "\n", {"MSG DC '\x8A\xBF'", cp30}, "", {"", 65001, "utf-8"}},
+      {"utf-8 with mark", "\xEF\xBB\xBF START\r\n" + hira40 + "\n", {" START", cp40.substr(0, 79)}, warning81,
+       {"EFBBBF", 65001, "utf-8 with bom(EF BB BF)"}},
+      {"utf-8 mark alone", "\xEF\xBB\xBF", {}, "", {"EFBBBF", 65001, "utf-8 with bom(EF BB BF)"}},
+      {"a character outside CP932", u8"DC 'caf\u00E9'", {"DC 'caf?'"}, "", {"", 65001, "utf-8"}},
+      {"shift-jis with a second-level kanji", "; \x98\x9F\n\xB1\n", {"; \x98\x9F", "\xB1"}, "", {"", 932, "sjis"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("rd_nh8.txt", c.bytes);
+    *pCharCodeInfo = CharCodeInfo{"FFFE", 1200, "stale"};
+    capture.Clear();
+    EXPECT_EQ(ReadFileChH(*pSessionData, "rd_nh8.txt"), 0);
+    EXPECT_EQ(capture.Text(), u8"\nReading rd_nh8.txt.\n" + c.warning);
+    const int n = static_cast<int>(c.rows.size());
+    for (int i = 0; i < n; ++i) EXPECT_EQ(Row(i), c.rows[i]) << "row " << i;
+    EXPECT_EQ(Row(n), "");
+    EXPECT_EQ(static_cast<unsigned char>(pSessionData->SrcTextChH[n + 1][0]), 0xFF);
+    EXPECT_EQ(pCharCodeInfo->BomText, c.code.BomText);
+    EXPECT_EQ(pCharCodeInfo->CodePage, c.code.CodePage);
+    EXPECT_EQ(pCharCodeInfo->CodeName, c.code.CodeName);
+  }
+  EXPECT_EQ(pSessionData->ErrorKazu, 0);
 }
 
 TEST_F(Readers, CharTableTakes310LinesAndRefuses311) {
