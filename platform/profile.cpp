@@ -9,86 +9,192 @@
 namespace profile {
 namespace {
 
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return std::string();
-  size_t e = s.find_last_not_of(" \t");
+// The forms a settings file is met in. kSystem: nothing but ASCII yet, so the file takes the
+// form of the text files the program writes.
+enum class Form { kSystem, kCp932, kUtf8, kUtf8Mark, kUtf16Le, kUtf16Be };
+
+bool IsUtf16(Form form) { return form == Form::kUtf16Le || form == Form::kUtf16Be; }
+
+// One line as the file's own bytes, and the bytes of the line end after it (none for a last
+// line without one). Lines are kept as bytes so that what the writer leaves alone comes back
+// exactly, whatever it holds.
+struct RawLine {
+  std::string text;
+  std::string end;
+};
+
+struct ProfileFile {
+  Form form = Form::kSystem;
+  std::string mark;      // the byte-order mark as found
+  std::string lineEnd;   // for the lines the writer adds
+  std::vector<RawLine> lines;
+  std::string oddByte;   // the last byte of a UTF-16 file of odd length, kept at the end
+};
+
+Form FormOf(const std::string& bytes, std::string& mark) {
+  mark.clear();
+  for (const char* m : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
+    if (bytes.rfind(m, 0) == 0) mark = m;
+  }
+  if (mark.size() == 3) return Form::kUtf8Mark;
+  if (!mark.empty()) return mark[0] == '\xFF' ? Form::kUtf16Le : Form::kUtf16Be;
+  if (codec::IsMultiByteUtf8(bytes)) return Form::kUtf8;
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return Form::kCp932;
+  }
+  return Form::kSystem;
+}
+
+// The unit at byte offset i: a byte, or the two bytes of a UTF-16 unit.
+unsigned UnitAt(const std::string& bytes, size_t i, Form form) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[k])); };
+  if (form == Form::kUtf16Le) return byte(i) | byte(i + 1) << 8;
+  if (form == Form::kUtf16Be) return byte(i) << 8 | byte(i + 1);
+  return byte(i);
+}
+
+std::string UnitsToBytes(const std::wstring& units, bool bigEndian) {
+  std::string bytes;
+  bytes.reserve(units.size() * 2);
+  for (wchar_t w : units) {
+    const auto u = static_cast<unsigned>(w) & 0xFFFF;
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? hi : lo;
+    bytes += bigEndian ? lo : hi;
+  }
+  return bytes;
+}
+
+std::wstring Decode(Form form, const std::string& bytes) {
+  switch (form) {
+    case Form::kUtf16Le: return codec::Utf16BytesToUnits(bytes, false);
+    case Form::kUtf16Be: return codec::Utf16BytesToUnits(bytes, true);
+    case Form::kCp932: return codec::Cp932ToUtf16Lossy(bytes);
+    default: return codec::Utf8ToUtf16Lossy(bytes);  // UTF-8, or ASCII
+  }
+}
+
+// A text without line ends in the file's form.
+std::string Encode(Form form, const std::string& cp932) {
+  switch (form) {
+    case Form::kUtf16Le: return UnitsToBytes(codec::Cp932ToUtf16Lossy(cp932), false);
+    case Form::kUtf16Be: return UnitsToBytes(codec::Cp932ToUtf16Lossy(cp932), true);
+    case Form::kUtf8:
+    case Form::kUtf8Mark: return codec::Cp932ToUtf8Lossy(cp932);
+    case Form::kCp932: return cp932;
+    default: return files::TextFileBytes(cp932);
+  }
+}
+
+// The file cut into lines at LF (a CR before it belongs to the line end). False when it cannot
+// be read; file then is that of a new file.
+bool Load(const std::string& path, ProfileFile& file) {
+  file = ProfileFile();
+  std::string bytes;
+  const bool read = files::ReadAllBytes(path, bytes);
+  file.form = FormOf(bytes, file.mark);
+  const size_t unit = IsUtf16(file.form) ? 2 : 1;
+  size_t end = bytes.size();
+  if ((end - file.mark.size()) % unit != 0) file.oddByte = bytes.substr(--end);
+  size_t start = file.mark.size();
+  for (size_t i = start; i < end; i += unit) {
+    if (UnitAt(bytes, i, file.form) != '\n') continue;
+    size_t textEnd = i;
+    if (textEnd > start && UnitAt(bytes, textEnd - unit, file.form) == '\r') textEnd -= unit;
+    file.lines.push_back({bytes.substr(start, textEnd - start), bytes.substr(textEnd, i + unit - textEnd)});
+    start = i + unit;
+  }
+  if (start < end) file.lines.push_back({bytes.substr(start, end - start), std::string()});
+  file.lineEnd = file.lines.empty() ? std::string() : file.lines.front().end;
+  if (file.lineEnd.empty()) {
+    // The system's own line end; ASCII, so the same bytes in CP932 as in UTF-8.
+    const std::string own = files::TextFileBytes("\n");
+    file.lineEnd = IsUtf16(file.form) ? Encode(file.form, own) : own;
+  }
+  return read;
+}
+
+std::string Save(const ProfileFile& file) {
+  std::string bytes = file.mark;
+  for (const RawLine& line : file.lines) bytes += line.text + line.end;
+  return bytes + file.oddByte;
+}
+
+std::wstring Trim(const std::wstring& s) {
+  size_t b = s.find_first_not_of(L" \t");
+  if (b == std::wstring::npos) return std::wstring();
+  size_t e = s.find_last_not_of(L" \t");
   return s.substr(b, e - b + 1);
 }
 
-bool SameNoCase(const std::string& a, const std::string& b) {
+// A name of the file against a name handed in (CP932), ASCII letters without case.
+bool SameNoCase(const std::wstring& a, const std::string& cp932) {
+  const std::wstring b = codec::Cp932ToUtf16Lossy(cp932);
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    auto x = static_cast<unsigned char>(a[i]);
-    auto y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+    wchar_t x = a[i], y = b[i];
+    if (x >= L'a' && x <= L'z') x = static_cast<wchar_t>(x - L'a' + L'A');
+    if (y >= L'a' && y <= L'z') y = static_cast<wchar_t>(y - L'a' + L'A');
     if (x != y) return false;
   }
   return true;
 }
 
-// The file as CP932 lines. A file that is not valid UTF-8 is taken as CP932 already.
-bool LoadLines(const std::string& path, std::vector<std::string>& lines) {
-  lines.clear();
-  std::string bytes;
-  if (!files::ReadAllBytes(path, bytes)) return false;
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-  std::wstring wide;
-  std::string text = codec::Utf8ToUtf16(bytes, wide) ? codec::Utf8ToCp932Lossy(bytes) : bytes;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return true;
-}
-
-bool IsComment(const std::string& trimmed) {
-  return !trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '#');
+bool IsComment(const std::wstring& trimmed) {
+  return !trimmed.empty() && (trimmed[0] == L';' || trimmed[0] == L'#');
 }
 
 // Section name of a "[name]" line, or false.
-bool SectionOf(const std::string& line, std::string& name) {
-  std::string t = Trim(line);
-  if (t.size() < 2 || t.front() != '[') return false;
-  size_t close = t.find(']');
-  if (close == std::string::npos) return false;
+bool SectionOf(const std::wstring& line, std::wstring& name) {
+  std::wstring t = Trim(line);
+  if (t.size() < 2 || t.front() != L'[') return false;
+  size_t close = t.find(L']');
+  if (close == std::wstring::npos) return false;
   name = Trim(t.substr(1, close - 1));
   return true;
 }
 
-// Key and raw value of a "key=value" line, or false.
-bool KeyOf(const std::string& line, std::string& key, std::string& value) {
-  std::string t = Trim(line);
+// Key and value of a "key=value" line (one pair of enclosing quotes taken off), or false.
+bool KeyOf(const std::wstring& line, std::wstring& key, std::wstring& value) {
+  std::wstring t = Trim(line);
   if (t.empty() || IsComment(t)) return false;
-  size_t eq = t.find('=');
-  if (eq == std::string::npos) return false;
+  size_t eq = t.find(L'=');
+  if (eq == std::wstring::npos) return false;
   key = Trim(t.substr(0, eq));
   value = Trim(t.substr(eq + 1));
+  if (value.size() >= 2 && value.front() == L'"' && value.back() == L'"') value = value.substr(1, value.size() - 2);
   return !key.empty();
+}
+
+// Index of the key's line in the section, or the size of lines. sectionEnd: the index after the
+// section's last non-blank line, npos when the file has no such section.
+size_t FindKey(const ProfileFile& file, const std::string& section, const std::string& key,
+               std::wstring& value, size_t& sectionEnd) {
+  sectionEnd = std::string::npos;
+  bool inSection = false;
+  for (size_t i = 0; i < file.lines.size(); ++i) {
+    const std::wstring line = Decode(file.form, file.lines[i].text);
+    std::wstring name, k;
+    if (SectionOf(line, name)) {
+      inSection = SameNoCase(name, section);
+      if (inSection) sectionEnd = i + 1;
+    } else if (inSection) {
+      if (KeyOf(line, k, value) && SameNoCase(k, key)) return i;
+      if (!Trim(line).empty()) sectionEnd = i + 1;
+    }
+  }
+  return file.lines.size();
 }
 
 bool Lookup(const std::string& section, const std::string& key, const std::string& path,
             std::string& value) {
-  std::vector<std::string> lines;
-  if (!LoadLines(path, lines)) return false;
-  bool inSection = false;
-  for (const std::string& line : lines) {
-    std::string name, k, v;
-    if (SectionOf(line, name)) {
-      inSection = SameNoCase(name, section);
-    } else if (inSection && KeyOf(line, k, v) && SameNoCase(k, key)) {
-      if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-      value = v;
-      return true;
-    }
-  }
-  return false;
+  ProfileFile file;
+  if (!Load(path, file)) return false;
+  std::wstring wide;
+  size_t sectionEnd;
+  if (FindKey(file, section, key, wide, sectionEnd) == file.lines.size()) return false;
+  value = codec::Utf16ToCp932Lossy(wide);
+  return true;
 }
 
 // Cuts to at most max bytes without splitting a double-byte character.
@@ -100,6 +206,15 @@ std::string CutCp932(const std::string& s, size_t max) {
     i += n;
   }
   return s.substr(0, i);
+}
+
+// A line the writer adds after the line at index (the end of the file for npos); the line
+// before it gets a line end when it had none.
+void InsertLine(ProfileFile& file, size_t index, const std::string& cp932) {
+  if (index > file.lines.size()) index = file.lines.size();
+  if (index > 0 && file.lines[index - 1].end.empty()) file.lines[index - 1].end = file.lineEnd;
+  file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(index),
+                    RawLine{Encode(file.form, cp932), file.lineEnd});
 }
 
 }  // namespace
@@ -124,37 +239,25 @@ bool WriteString(const std::string& section, const std::string& key, const std::
   for (const std::string* t : {&section, &key, &value}) {
     if (t->find_first_of("\r\n") != std::string::npos) return false;
   }
-  std::vector<std::string> lines;
-  LoadLines(path, lines);
-  std::string newLine = key + "=" + value;
-  bool inSection = false;
-  bool done = false;
-  size_t sectionEnd = std::string::npos;  // index after the last line of the matching section
-  for (size_t i = 0; i < lines.size() && !done; ++i) {
-    std::string name, k, v;
-    if (SectionOf(lines[i], name)) {
-      inSection = SameNoCase(name, section);
-      if (inSection) sectionEnd = i + 1;
-    } else if (inSection) {
-      if (KeyOf(lines[i], k, v) && SameNoCase(k, key)) {
-        lines[i] = newLine;
-        done = true;
-      } else if (!Trim(lines[i]).empty()) {
-        sectionEnd = i + 1;
-      }
-    }
+  ProfileFile file;
+  Load(path, file);
+  const std::string newLine = key + "=" + value;
+  std::wstring old;
+  size_t sectionEnd;
+  const size_t at = FindKey(file, section, key, old, sectionEnd);
+  if (at < file.lines.size()) {
+    // A value that CP932 cannot hold reads with '?'; written back unchanged, it stays as it was.
+    std::string held;
+    if (!codec::Utf16ToCp932(old, held) && codec::Utf16ToCp932Lossy(old) == value) return true;
+    file.lines[at].text = Encode(file.form, newLine);
+    if (file.lines[at].end.empty()) file.lines[at].end = file.lineEnd;
+  } else if (sectionEnd != std::string::npos) {
+    InsertLine(file, sectionEnd, newLine);
+  } else {
+    InsertLine(file, file.lines.size(), "[" + section + "]");
+    InsertLine(file, file.lines.size(), newLine);
   }
-  if (!done) {
-    if (sectionEnd != std::string::npos) {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), newLine);
-    } else {
-      lines.push_back("[" + section + "]");
-      lines.push_back(newLine);
-    }
-  }
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return files::ReplaceFile(path, files::TextFileBytes(text));
+  return files::ReplaceFile(path, Save(file));
 }
 
 }  // namespace profile

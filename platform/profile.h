@@ -2,8 +2,17 @@
 // Sections and keys match without regard to case; values are trimmed of blanks and TABs and
 // of one pair of enclosing double quotes. Lines starting with ';' or '#' are comments.
 // A written key keeps its place; a new key goes to the end of its section, a new section to
-// the end of the file. Texts are narrow (CP932); the file is read as UTF-8 when it is valid UTF-8,
-// else as CP932, and written as the system writes text files (files::TextFileBytes).
+// the end of the file.
+//
+// The file is read in the form it has and written back in it: UTF-16 little or big endian with
+// its mark, UTF-8 with its mark, UTF-8 without one (well-formed, with multi-byte characters), or
+// CP932 (any other non-ASCII content); its lines end as its first line does (CR LF or LF; lines
+// of a UTF-16 file end at LF or CR LF). A new, empty or ASCII-only file takes the form in which
+// the system writes text files (files::TextFileBytes), and its line end where it has none. Lines
+// the writer leaves alone keep their bytes, characters outside CP932 included.
+//
+// Texts handed in and out are narrow (CP932); a character of a value that CP932 cannot hold
+// reads as '?'.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,7 +29,8 @@ int32_t GetInt(const std::string& section, const std::string& key, int32_t fallb
                const std::string& path);
 
 // False when the file could not be written, or when a text holds a line end; the file is then
-// left as it was.
+// left as it was. A key whose value holds characters CP932 cannot hold, and that is written
+// with the value it reads as, keeps its line.
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& path);
 

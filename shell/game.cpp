@@ -14,7 +14,7 @@ TGame::TGame() {
 
 void TGame::Start() {
   SetCurrentDirChH();
-  if (!ReadCurrentDirA(pCurDirInfo->CurrentDir)) std::perror("_getcwd error");
+  if (!ReadCurrentDirForNames(pCurDirInfo->CurrentDir)) std::perror("_getcwd error");
   ReadIniSettings(pIniPathInfo->IniPath);
   SetLang(static_cast<uint32_t>(pSessionData->Lang));
   pSessionData->SilentModeIndex = SilentFlag != 0;
@@ -31,11 +31,9 @@ void TGame::SetLangIndex(uint32_t index) {
 }
 
 int TGame::SetCurrentDirChH() {
-  if (!ReadCurrentDirA(CurrentDir)) {
+  // A folder whose name has no CP932 form leaves both empty without a failure.
+  if (!ReadCurrentDirForNames(CurrentDir)) {
     console::out << "iRt=" << 0 << ": Fail to TGame::SetCurrentDirChH()" << console::endl;
-    CurrentDir.clear();
-    CurrentDirChH[0] = '\0';
-    return 0;
   }
   // A directory longer than the field keeps its whole text in the string only.
   StrCpyRet(CurrentDirChH, sizeof CurrentDirChH, CurrentDir.c_str());

@@ -31,7 +31,8 @@ class TGame : public TGameCore {
   void SelectFight(std::string fightFunc);
   // An index of 2 or more becomes 0; stored here and in the base's language.
   void SetLangIndex(uint32_t index);
-  // The current directory into CurrentDirChH and CurrentDir; 0 when it could not be read.
+  // The current directory into CurrentDirChH and CurrentDir; its length, 0 when it could not be
+  // read or its name has no CP932 form (both then empty).
   int SetCurrentDirChH();
 
   uint32_t LangIndex = 1;  // copy of the language index, always set with the base's

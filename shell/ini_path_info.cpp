@@ -24,11 +24,23 @@ bool ReadDir(std::basic_string<CharT>& dir, Reader read) {
 bool ReadCurrentDirA(std::string& dir) { return ReadDir(dir, plat::CurrentDirectoryA); }
 bool ReadCurrentDirW(std::wstring& dir) { return ReadDir(dir, plat::CurrentDirectoryW); }
 
+bool ReadCurrentDirForNames(std::string& dir) {
+  if (ReadCurrentDirA(dir)) return true;
+  std::wstring dirW;
+  return ReadCurrentDirW(dirW);
+}
+
+std::string PathInDir(const std::string& dir, const std::string& name) {
+  return dir.empty() ? name : dir + plat::kPathSep + name;
+}
+
 void IniPathInfo::ToolWin() {
   std::string dir;
   std::wstring dirW;
-  if (!ReadCurrentDirA(dir)) console::out << "iRt=" << 0 << ": Fail to SetCurrentDirChH()" << console::endl;
+  if (!ReadCurrentDirForNames(dir)) console::out << "iRt=" << 0 << ": Fail to SetCurrentDirChH()" << console::endl;
   if (!ReadCurrentDirW(dirW)) console::out << "iRt=" << 0 << ": Fail to SetCurrentDirChWH()" << console::endl;
-  IniPath = dir + plat::kPathSep + kIniFileName;
-  IniPathW = dirW + plat::kPathSepW + StrToWstr(kIniFileName);
+  // Never the root: a folder that cannot be read leaves the name relative to it.
+  IniPath = PathInDir(dir, kIniFileName);
+  IniPathW = StrToWstr(kIniFileName);
+  if (!dirW.empty()) IniPathW = dirW + plat::kPathSepW + IniPathW;
 }

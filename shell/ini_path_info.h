@@ -16,3 +16,9 @@ class IniPathInfo {
 // The current directory: 250 characters are read first; a longer one is read whole.
 bool ReadCurrentDirA(std::string& dir);
 bool ReadCurrentDirW(std::wstring& dir);
+// The current directory as the start of the names formed from it: empty where its name has no
+// CP932 form, and the names are then relative to it. False only when it cannot be read at all
+// (dir is then empty as well).
+bool ReadCurrentDirForNames(std::string& dir);
+// name in the folder dir; name alone (relative to the current folder) where dir is empty.
+std::string PathInDir(const std::string& dir, const std::string& name);

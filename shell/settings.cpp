@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/profile.h"
 #include "platform/system.h"
+#include "shell/ini_path_info.h"
 #include "shell/main_menu_texts.h"
 
 namespace {
@@ -27,7 +28,7 @@ void SetObjectLang(TCommonText& obj, int32_t& ownLang, int32_t lang) {
 }  // namespace
 
 std::string DefaultSrcFilePath() {
-  return GetCurrentDirA() + plat::kPathSep + "src" + plat::kPathSep + "pn3300.txt";
+  return PathInDir(GetCurrentDirA(), std::string("src") + plat::kPathSep + "pn3300.txt");
 }
 
 std::string GetIniString(std::string section, std::string key, std::string fallback, std::string path) {

@@ -34,7 +34,8 @@ int32_t GetIniInt(std::string section, std::string key, int32_t fallback, std::s
 // The decimal text of value; false when the file could not be written.
 bool WriteIniInt(std::string section, std::string key, int32_t value, std::string path);
 
-// The source file of a new settings file: <current folder>/src/pn3300.txt.
+// The source file of a new settings file: <current folder>/src/pn3300.txt, or src/pn3300.txt
+// where the current folder cannot be read or its name has no CP932 form.
 std::string DefaultSrcFilePath();
 
 // Accessors of the settings in the state objects.

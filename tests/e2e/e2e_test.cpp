@@ -21,9 +21,11 @@
 
 #include "case_folder.h"
 #include "masks.h"
+#include "platform/files.h"
 #include "run_side.h"
 #include "support/test_sys.h"
 #include "test_env.h"
+#include "written_text.h"
 
 namespace fs = std::filesystem;
 
@@ -174,11 +176,15 @@ TEST_P(EndToEnd, Case) {
       ADD_FAILURE() << c.name << ": the program did not write " << f;
       continue;
     }
-    // A file that the case placed and the program left as it was is in the case's form.
+    // A file that the case placed and the program left as it was is in the case's form; one it
+    // wrote back keeps the placed file's line ends.
     const std::string bytes = ReadFile(written);
-    const bool placedAsIs = fs::is_regular_file(c.dir / fs::u8path(f)) && ReadFile(c.dir / fs::u8path(f)) == bytes;
-    std::string text = bytes, why;
-    if (!placedAsIs && !WrittenText(bytes, text, why)) {
+    const fs::path placedPath = c.dir / fs::u8path(f);
+    const std::string placed = fs::is_regular_file(placedPath) ? ReadFile(placedPath) : std::string();
+    const bool placedAsIs = fs::is_regular_file(placedPath) && placed == bytes;
+    std::string own, text = bytes, why;
+    if (!placedAsIs && !(PlacedLineEnds(placed, bytes, files::TextFileBytes("\n"), own, why) &&
+                         WrittenText(own, text, why))) {
       ADD_FAILURE() << c.name << ": " << f << " is not in the form of the files the program writes: " << why;
       continue;
     }

@@ -26,4 +26,32 @@ bool FromCp932CrLf(const std::string& bytes, std::string& text, std::string& why
   return true;
 }
 
+bool PlacedLineEnds(const std::string& placed, const std::string& bytes, const std::string& ownEnd,
+                    std::string& out, std::string& why) {
+  out = bytes;
+  const size_t first = placed.find('\n');
+  if (first == std::string::npos) return true;
+  const bool crlf = first > 0 && placed[first - 1] == '\r';
+  out.clear();
+  int line = 1;
+  for (size_t start = 0; start < bytes.size(); ++line) {
+    const size_t lf = bytes.find('\n', start);
+    if (lf == std::string::npos) {
+      out += bytes.substr(start);
+      break;
+    }
+    std::string text = bytes.substr(start, lf - start);
+    const bool cr = !text.empty() && text.back() == '\r';
+    if (cr != crlf) {
+      why = "line " + std::to_string(line) + " does not end in " + (crlf ? "CR LF" : "LF alone") +
+            " as the placed file's lines do";
+      return false;
+    }
+    if (cr) text.pop_back();
+    out += text + ownEnd;
+    start = lf + 1;
+  }
+  return true;
+}
+
 }  // namespace e2e

@@ -34,5 +34,30 @@ TEST(WrittenText, Cp932WithCrLfReadsAsUtf8WithLf) {
   }
 }
 
+// The placed file's line ends are asked for, and become this system's (CR LF here).
+TEST(WrittenText, PlacedLineEndsAreKept) {
+  struct PlacedCase {
+    const char* placed;
+    const char* bytes;
+    bool good;
+    const char* outOrWhy;
+  };
+  const PlacedCase cases[] = {
+      {"a\nb\n", "a\nb\nc\n", true, "a\r\nb\r\nc\r\n"},
+      {"a\nb\n", "a\nb", true, "a\r\nb"},
+      {"a\r\n", "a\r\nb\r\n", true, "a\r\nb\r\n"},
+      {"no line end", "a\nb\r\n", true, "a\nb\r\n"},  // nothing asked for
+      {"a\nb\n", "", true, ""},
+      {"a\nb\n", "a\nb\r\n", false, "line 2 does not end in LF alone as the placed file's lines do"},
+      {"a\r\n", "a\r\nb\n", false, "line 2 does not end in CR LF as the placed file's lines do"},
+  };
+  for (const PlacedCase& c : cases) {
+    std::string out, why;
+    const bool good = PlacedLineEnds(c.placed, c.bytes, "\r\n", out, why);
+    EXPECT_EQ(good, c.good) << c.bytes;
+    EXPECT_EQ(good ? out : why, c.outOrWhy) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace e2e

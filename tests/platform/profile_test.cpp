@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "child_probe.h"
+#include "platform/codec.h"
+#include "platform/files.h"
 #include "support/test_sys.h"
 
 namespace {
@@ -101,6 +103,107 @@ TEST_F(Profile, WrittenTwiceInARowAndReadBack) {
   // Each key once: three section lines and eleven keys, nothing doubled by the second round.
   const std::string text = Content();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 14) << text;
+}
+
+// The forms a settings file is met in, and the bytes of a text (UTF-8, lines ended by LF) in
+// each of them with the given line end.
+enum class FileForm { kUtf16Le, kUtf16Be, kUtf8Mark, kUtf8, kCp932, kAscii };
+
+std::string Utf16Bytes(const std::wstring& units, bool bigEndian) {
+  std::string bytes;
+  for (wchar_t w : units) {
+    const auto u = static_cast<unsigned>(w) & 0xFFFF;
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+  }
+  return bytes;
+}
+
+std::string InForm(FileForm form, const std::string& utf8, const std::string& eol) {
+  std::string text;
+  for (char c : utf8) text += c == '\n' ? eol : std::string(1, c);
+  std::wstring units;
+  EXPECT_TRUE(codec::Utf8ToUtf16(text, units));
+  std::string cp932;
+  // An ASCII file takes the form of the text files this system writes.
+  const bool systemCp932 = files::TextFileBytes("\x95\x5C") == "\x95\x5C";
+  switch (form) {
+    case FileForm::kUtf16Le: return "\xFF\xFE" + Utf16Bytes(units, false);
+    case FileForm::kUtf16Be: return "\xFE\xFF" + Utf16Bytes(units, true);
+    case FileForm::kUtf8Mark: return "\xEF\xBB\xBF" + text;
+    case FileForm::kUtf8: return text;
+    case FileForm::kAscii:
+      if (!systemCp932) return text;
+      [[fallthrough]];
+    case FileForm::kCp932: EXPECT_TRUE(codec::Utf16ToCp932(units, cp932)) << utf8; return cp932;
+  }
+  return text;
+}
+
+// A key read, one rewritten, one added to its section and one in a new section: the file comes
+// back in its own form and line ends, and what the writer did not change keeps its bytes (a
+// Hangul comment in a UTF-16 or UTF-8 file included).
+TEST_F(Profile, FileKeepsItsFormWhenWritten) {
+  struct Row {
+    const char* name;
+    FileForm form;
+    std::string comment, srcPath;
+  };
+  const std::string hangul = u8"; 설정 파일 — 表";
+  const std::string japanese = u8"C:\\表\\b.txt";
+  const Row rows[] = {
+      {"UTF-16 LE", FileForm::kUtf16Le, hangul, japanese}, {"UTF-16 BE", FileForm::kUtf16Be, hangul, japanese},
+      {"UTF-8 mark", FileForm::kUtf8Mark, hangul, japanese}, {"UTF-8", FileForm::kUtf8, hangul, japanese},
+      {"CP932", FileForm::kCp932, u8"; 設定ファイル", japanese}, {"ASCII", FileForm::kAscii, "; settings", "C:\\a\\b.txt"},
+  };
+  for (const Row& row : rows) {
+    for (const std::string eol : {"\r\n", "\n"}) {
+      SCOPED_TRACE(std::string(row.name) + (eol.size() == 2 ? " CR LF" : " LF"));
+      const std::string before = row.comment + "\n[Mode]\nLang=ENU\n[Assembler]\nLastAssembledSrcFilePath=" + row.srcPath + "\n";
+      Put(InForm(row.form, before, eol));
+      EXPECT_EQ(profile::GetString("mode", "LANG", "", path), "ENU");
+      EXPECT_EQ(codec::Cp932ToUtf8Lossy(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path)), row.srcPath);
+
+      ASSERT_TRUE(profile::WriteString("Mode", "Lang", "JPN", path));
+      ASSERT_TRUE(profile::WriteString("Mode", "FightFunc", "NA", path));
+      ASSERT_TRUE(profile::WriteString("Editor", "TextEditorPath1", "C:\\エディタ\\ed.exe", path));
+      const std::string after = row.comment + "\n[Mode]\nLang=JPN\nFightFunc=NA\n[Assembler]\nLastAssembledSrcFilePath=" +
+                                row.srcPath + u8"\n[Editor]\nTextEditorPath1=C:\\エディタ\\ed.exe\n";
+      EXPECT_EQ(probe::ReadFile(path), InForm(row.form, after, eol));
+      EXPECT_EQ(profile::GetString("Editor", "TextEditorPath1", "", path), "C:\\エディタ\\ed.exe");
+      EXPECT_EQ(profile::GetInt("MODE", "fightfunc", 7, path), 0);
+    }
+  }
+}
+
+// In a UTF-16 file: a comment with a lone surrogate, a line ended by LF alone in a CR LF file and
+// a value that CP932 cannot hold stay as they were; that value reads with '?', and written back
+// as it reads it keeps its line. A last line without a line end gets one when it is rewritten.
+TEST_F(Profile, Utf16LinesTheWriterLeavesKeepTheirBytes) {
+  std::wstring units = L"; x\r\n[Editor]\nTextEditorPath1=C:\\ed\\ed.exe\r\nTextEditorPath2=old";
+  units[2] = static_cast<wchar_t>(0xD800);
+  const size_t at = units.find(L"ed\\ed");
+  units[at] = static_cast<wchar_t>(0xD3B8);  // two Hangul syllables
+  units[at + 1] = static_cast<wchar_t>(0xC9D1);
+  Put("\xFF\xFE" + Utf16Bytes(units, false));
+  EXPECT_EQ(profile::GetString("Editor", "TextEditorPath1", "", path), "C:\\??\\ed.exe");
+  ASSERT_TRUE(profile::WriteString("Editor", "TextEditorPath1", "C:\\??\\ed.exe", path));
+  ASSERT_TRUE(profile::WriteString("Editor", "TextEditorPath2", "new", path));
+  const std::wstring expected = units.substr(0, units.size() - 3) + L"new\r\n";
+  EXPECT_EQ(probe::ReadFile(path), "\xFF\xFE" + Utf16Bytes(expected, false));
+  // Changed, the value is written as it is handed in.
+  ASSERT_TRUE(profile::WriteString("Editor", "TextEditorPath1", "C:\\x.exe", path));
+  EXPECT_EQ(profile::GetString("Editor", "TextEditorPath1", "", path), "C:\\x.exe");
+}
+
+// A file without any line end, or an empty one, takes this system's; what it holds stays.
+TEST_F(Profile, FileWithoutALineEndTakesTheSystems) {
+  const std::string own = files::TextFileBytes("\n");
+  for (const std::string& before : {std::string("[Mode]"), std::string()}) {
+    Put(before);
+    ASSERT_TRUE(profile::WriteString("Mode", "Lang", "JPN", path));
+    EXPECT_EQ(probe::ReadFile(path), "[Mode]" + own + "Lang=JPN" + own) << before;
+  }
 }
 
 TEST_F(Profile, UnwritableFileIsReported) {

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/folder_fixture.h"
 #include "platform/system.h"
+#include "shell/game.h"
 
 namespace fs = std::filesystem;
 
@@ -55,14 +56,27 @@ TEST_F(IniPath, FolderLongerThanTheBufferIsReadWhole) {
   EXPECT_EQ(dirW.size(), cwd.size());
 }
 
+// A folder whose name CP932 cannot hold is there all the same: nothing fails, and the names
+// formed from it are relative to it.
 TEST_F(IniPath, FolderWithoutANarrowForm) {
-  Enter(u8"emoji\U0001F600");
-  console::Capture cap;
-  IniPathInfo info;
-  EXPECT_EQ(cap.Text(), "iRt=0: Fail to SetCurrentDirChH()\n");
-  EXPECT_EQ(info.IniPath, kIniName);
-  EXPECT_EQ(info.IniPathW.substr(info.IniPathW.size() - 16), kIniNameW);
-  EXPECT_GT(info.IniPathW.size(), 16u);
+  for (const char* name : {u8"caf\u00E9", u8"\uD55C\uAE00", u8"emoji\U0001F600"}) {
+    SCOPED_TRACE(name);
+    Enter(name);
+    console::Capture cap;
+    IniPathInfo info;
+    TGame game;
+    EXPECT_EQ(game.SetCurrentDirChH(), 0);
+    std::string dir = "junk";
+    EXPECT_TRUE(ReadCurrentDirForNames(dir));
+    EXPECT_EQ(cap.Text(), "");
+    EXPECT_EQ(info.IniPath, "velmora_Win.ini");
+    EXPECT_EQ(info.IniPathW.substr(info.IniPathW.size() - 16), kIniNameW);
+    EXPECT_GT(info.IniPathW.size(), 16u);
+    EXPECT_EQ(dir, "");
+    EXPECT_EQ(game.CurrentDir, "");
+    EXPECT_STREQ(game.CurrentDirChH, "");
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -110,6 +110,21 @@ TEST_F(Settings, OddValuesAndWhatIsWrittenBack) {
   EXPECT_NE(IniText().find("LastAssembledSrcFilePath=" + src + "\n"), std::string::npos);
 }
 
+// Where the current folder's name has no CP932 form, the default source file is named relative
+// to it, on reading and on writing.
+TEST_F(Settings, DefaultSourceIsRelativeWhereTheFolderHasNoNarrowName) {
+  pCurDirInfo->CurrentDir.clear();
+  const std::string src = std::string("src") + plat::kPathSep + "pn3300.txt";
+  EXPECT_EQ(DefaultSrcFilePath(), src);
+  WriteFile(ini, "[Assembler]\nLastAssembledSrcFilePath=\n");
+  Run("", [&] { ReadIniSettings(ini); });
+  EXPECT_EQ(pSessionData->LastAssembledSrcFilePath, src);
+  EXPECT_EQ(pBasicData->SrcFileName, src);
+  pSessionData->LastAssembledSrcFilePath.clear();
+  Run("", [&] { WriteIniSettings(ini); });
+  EXPECT_NE(IniText().find("\nLastAssembledSrcFilePath=" + src + "\n"), std::string::npos) << IniText();
+}
+
 TEST_F(Settings, LongValueIsCutTo255Bytes) {
   WriteFile(ini, "[Editor]\nTextEditorPath1=" + std::string(300, 'e') + "\n");
   Run("", [&] { ReadIniSettings(ini); });

@@ -16,10 +16,14 @@ TEST_F(IniPath, FolderThatCannotBeRead) {
   console::Capture cap;
   IniPathInfo info;
   EXPECT_EQ(cap.Text(), "iRt=0: Fail to SetCurrentDirChH()\niRt=0: Fail to SetCurrentDirChWH()\n");
-  EXPECT_EQ(info.IniPath, "/velmora_Win.ini");
-  EXPECT_EQ(info.IniPathW, L"/velmora_Win.ini");
+  // Relative to the folder, never the root.
+  EXPECT_EQ(info.IniPath, "velmora_Win.ini");
+  EXPECT_EQ(info.IniPathW, L"velmora_Win.ini");
   std::string dir = "junk";
   EXPECT_FALSE(ReadCurrentDirA(dir));
+  EXPECT_TRUE(dir.empty());
+  dir = "junk";
+  EXPECT_FALSE(ReadCurrentDirForNames(dir));
   EXPECT_TRUE(dir.empty());
 }
 
