@@ -27,17 +27,20 @@ int32_t ClockMs();
 // words them.
 enum class RunState {
   Ended,       // it started and ended; exitCode holds its code
-  NotStarted,  // the system could not start it; reason holds why
+  NotStarted,  // the system could not start it; the reason says why
   Refused,     // the layer does not start such a program (a batch file on Windows, which the
-               // command processor would run); reason is empty
+               // command processor would run); the reason is empty
 };
 
 struct RunResult {
   RunState state = RunState::NotStarted;
   int exitCode = 0;
   std::string program;  // the program as it was named (CP932): argv[0], or the editor in use
-  std::string reason;   // the system's own words (CP932), without a line end
+  // Why it did not start, in the system's own words (CP932, one line): in Japanese and in
+  // English where the system has its messages in that language, else in its own.
+  std::string reasonJa, reasonEn;
   bool Ended() const { return state == RunState::Ended; }
+  const std::string& Reason(bool japanese) const { return japanese ? reasonJa : reasonEn; }
 };
 
 // Starts a program with separate arguments (narrow CP932 texts) and waits for it. A program

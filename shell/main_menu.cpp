@@ -88,7 +88,7 @@ void TellRun(const TSessionData& data, const menutext::RunLines& lines, const pl
     return;
   }
   const std::string reason =
-      run.state == plat::RunState::Refused ? std::string(menutext::In(menutext::kBatchRefused, ja)) : run.reason;
+      run.state == plat::RunState::Refused ? std::string(menutext::In(menutext::kBatchRefused, ja)) : run.Reason(ja);
   console::out << menutext::In(lines.notStarted, ja) << run.program << ": " << reason << console::endl;
 }
 

@@ -50,8 +50,8 @@ std::vector<std::string> SplitWords(const std::string& s) {
 
 RunResult NotStarted(RunResult& result, int error) {
   result.state = RunState::NotStarted;
-  // The system's words, in the locale's encoding (UTF-8 or ASCII).
-  result.reason = codec::Utf8ToCp932Lossy(std::strerror(error));
+  // The system's words in the locale's language and encoding (UTF-8 or ASCII); it has no other.
+  result.reasonJa = result.reasonEn = codec::Utf8ToCp932Lossy(std::strerror(error));
   return result;
 }
 

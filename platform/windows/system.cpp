@@ -117,13 +117,18 @@ void InheritStd(DWORD which) {
   if (h != nullptr && h != INVALID_HANDLE_VALUE) SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
 }
 
-// The system's message for an error code, in CP932, as one line.
-std::string SystemMessage(DWORD code) {
-  wchar_t* text = nullptr;
-  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message = (n > 0 && text != nullptr) ? std::wstring(text, n) : std::wstring();
-  if (text != nullptr) LocalFree(text);
+// The system's message for an error code, in CP932, as one line: in the language asked for
+// where the system has it, else in the system's own.
+std::string SystemMessage(DWORD code, WORD language) {
+  std::wstring message;
+  for (DWORD languageId : {static_cast<DWORD>(MAKELANGID(language, SUBLANG_DEFAULT)), DWORD{0}}) {
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, languageId, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (n > 0 && text != nullptr) message.assign(text, n);
+    if (text != nullptr) LocalFree(text);
+    if (!message.empty()) break;
+  }
   for (wchar_t& c : message) {
     if (c == L'\r' || c == L'\n') c = L' ';
   }
@@ -134,7 +139,8 @@ std::string SystemMessage(DWORD code) {
 
 RunResult NotStarted(RunResult result, DWORD code) {
   result.state = RunState::NotStarted;
-  result.reason = SystemMessage(code);
+  result.reasonJa = SystemMessage(code, LANG_JAPANESE);
+  result.reasonEn = SystemMessage(code, LANG_ENGLISH);
   return result;
 }
 

@@ -93,14 +93,17 @@ TEST_F(Runner, RunProgramFailures) {
   const plat::RunResult missing = plat::RunProgram({"velmora-no-such-program", "x"});
   EXPECT_EQ(missing.state, plat::RunState::NotStarted);
   EXPECT_EQ(missing.program, "velmora-no-such-program");
-  EXPECT_FALSE(missing.reason.empty());
-  EXPECT_EQ(missing.reason.find_first_of("\r\n"), std::string::npos) << missing.reason;
-  EXPECT_NE(missing.reason.back(), ' ');
+  for (const std::string& reason : {missing.reasonJa, missing.reasonEn}) {
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+    EXPECT_NE(reason.back(), ' ');
+  }
   for (const char* name : {"./no_such_file", "bad\x81"}) {
     const plat::RunResult run = plat::RunProgram({name});
     EXPECT_EQ(run.state, plat::RunState::NotStarted) << name;
     EXPECT_EQ(run.program, name);
-    EXPECT_EQ(run.reason, missing.reason) << name;
+    EXPECT_EQ(run.reasonJa, missing.reasonJa) << name;
+    EXPECT_EQ(run.reasonEn, missing.reasonEn) << name;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/msg_list.h"
 #include "dialogue_fixture.h"
+#include "platform/codec.h"
 
 namespace fs = std::filesystem;
 
@@ -266,8 +267,8 @@ TEST_F(Menu, FolderListing) {
 // the menu's results stay as they are and the menu comes back.
 TEST_F(Menu, EditorThatCannotBeStarted) {
   const std::string editor = cwd + plat::kPathSep + "no such editor";
-  const std::string reason = plat::RunProgram({editor}).reason;
-  ASSERT_FALSE(reason.empty());
+  const plat::RunResult direct = plat::RunProgram({editor});
+  ASSERT_FALSE(direct.reasonEn.empty());
   WriteFile("prog.txt", "x");
   pSessionData->LastAssembledSrcFilePath = "prog.txt";
   pModeFlags->SilentModeIndex = 1;
@@ -279,10 +280,12 @@ TEST_F(Menu, EditorThatCannotBeStarted) {
     ConfiguredEditor("");
     pBasicData->TextEditorPath[1] = " " + editor + " ";
     English();
-    EXPECT_TRUE(EndsWithLine(Main("\n" + c.input), "The editor could not be started: " + editor + ": " + reason));
+    const std::string english = "The editor could not be started: " + editor + ": " + codec::Cp932ToUtf8Lossy(direct.reasonEn);
+    EXPECT_TRUE(EndsWithLine(Main("\n" + c.input), english));
     EXPECT_EQ(result, c.result) << c.input;
     Japanese();
-    EXPECT_TRUE(EndsWithLine(Main("\n" + c.input), u8"エディタを起動できませんでした: " + editor + ": " + reason));
+    const std::string japanese = u8"エディタを起動できませんでした: " + editor + ": " + codec::Cp932ToUtf8Lossy(direct.reasonJa);
+    EXPECT_TRUE(EndsWithLine(Main("\n" + c.input), japanese));
     EXPECT_EQ(result, c.result) << c.input;
   }
 }
@@ -320,13 +323,16 @@ TEST_F(Menu, FolderListingThatFails) {
     test_sys::StdoutToFile quiet("direct_listing.txt");
     direct = plat::ListFolder("no such folder");
   }
-  ASSERT_NE(direct.exitCode, 0);
+  ASSERT_FALSE(direct.Ended() && direct.exitCode == 0);
+  // ls says why itself and ends with a code; the program's own listing says why it could not.
+  const std::string code = std::to_string(direct.exitCode);
   const std::string english =
-      direct.Ended() ? "The folder listing " + direct.program + " ended with exit code " + std::to_string(direct.exitCode) + "."
-                     : "The folder could not be listed: " + direct.program + ": " + direct.reason;
+      direct.Ended() ? "The folder listing " + direct.program + " ended with exit code " + code + "."
+                     : "The folder could not be listed: " + direct.program + ": " + codec::Cp932ToUtf8Lossy(direct.reasonEn);
   const std::string japanese =
-      direct.Ended() ? u8"フォルダ一覧の " + direct.program + u8" は終了コード " + std::to_string(direct.exitCode) + u8" で終了しました。"
-                     : u8"フォルダの一覧を表示できませんでした: " + direct.program + ": " + direct.reason;
+      direct.Ended() ? u8"フォルダ一覧の " + direct.program + u8" は終了コード " + code + u8" で終了しました。"
+                     : u8"フォルダの一覧を表示できませんでした: " + direct.program + ": " +
+                           codec::Cp932ToUtf8Lossy(direct.reasonJa);
   EXPECT_TRUE(EndsWithLine(Main("\n4\nno such folder\n"), english));
   EXPECT_EQ(result, 4);
   Japanese();
@@ -351,10 +357,13 @@ TEST_F(Menu, QuotedNames) {
   EXPECT_EQ(result, 52);
   EXPECT_FALSE(fs::exists("my src/my prog.txt"));
   WriteFile("my src/inside.txt", "");
-  Main("\n4\n\"my src\"\n");
+  // The listing comes from a started program or from the program itself, as the system has it.
+  const std::string out = Main("\n4\n\"my src\"\n");
+  const std::string listed = started + out;
   EXPECT_EQ(result, 4);
-  EXPECT_EQ(started.find("ls: "), std::string::npos) << started;
-  EXPECT_NE(started.find("inside.txt"), std::string::npos) << started;
+  EXPECT_EQ(out.find("ended with exit code"), std::string::npos) << out;
+  EXPECT_EQ(out.find("could not be listed"), std::string::npos) << out;
+  EXPECT_NE(listed.find("inside.txt"), std::string::npos) << listed;
 }
 
 TEST_F(Menu, LeavingWritesTheSettingsOnlyFromTheRecordMenu) {

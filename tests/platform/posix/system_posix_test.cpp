@@ -52,7 +52,8 @@ TEST_F(Runner, MissingSystemEditorIsNamed) {
     test_sys::SetEnv("PATH", path);
     EXPECT_EQ(run.state, plat::RunState::NotStarted) << c.program;
     EXPECT_EQ(run.program, c.program);
-    EXPECT_EQ(run.reason, notFound) << c.program;
+    EXPECT_EQ(run.reasonEn, notFound) << c.program;
+    EXPECT_EQ(run.reasonJa, notFound) << c.program;  // the system has its words in one language
   }
   test_sys::UnsetEnv("VISUAL");
   test_sys::UnsetEnv("EDITOR");
@@ -65,7 +66,7 @@ TEST_F(Runner, ProgramThatMayNotRunIsNotStarted) {
   EXPECT_EQ(run.state, plat::RunState::NotStarted);
   // An emulator's spawn cannot tell why the child could not start.
   if (test_env::Emulator().empty()) {
-    EXPECT_EQ(run.reason, std::strerror(EACCES));
+    EXPECT_EQ(run.reasonEn, std::strerror(EACCES));
   }
 }
 

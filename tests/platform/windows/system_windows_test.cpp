@@ -76,31 +76,43 @@ TEST_F(InFolder, ProgramsAreNotLookedForInTheCurrentFolder) {
   EXPECT_EQ(plat::RunProgram({"planted_tool"}).state, plat::RunState::NotStarted);
 }
 
-// The system's own message for a program that is not there, in CP932 and on one line.
-TEST(RunProgram, ReasonIsTheSystemsMessage) {
+// The system's own message for a program that is not there, in CP932 and on one line, in each
+// language the program speaks: the test's system (wine) has its messages in both, whatever its
+// own language.
+std::string MessageIn(DWORD code, WORD language) {
   wchar_t* text = nullptr;
-  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                 ERROR_FILE_NOT_FOUND, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  ASSERT_NE(text, nullptr);
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                 MAKELANGID(language, SUBLANG_DEFAULT), reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (text == nullptr) return "";
   std::wstring message = text;
   LocalFree(text);
   while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ')) message.pop_back();
+  return codec::Utf16ToCp932Lossy(message);
+}
+
+TEST(RunProgram, ReasonIsTheSystemsMessage) {
+  const std::string english = MessageIn(ERROR_FILE_NOT_FOUND, LANG_ENGLISH);
+  const std::string japanese = MessageIn(ERROR_FILE_NOT_FOUND, LANG_JAPANESE);
+  ASSERT_FALSE(english.empty());
+  ASSERT_FALSE(japanese.empty());
+  EXPECT_NE(english, japanese);
   const plat::RunResult run = plat::OpenInEditor("C:\\velmora-no-folder\\editor.exe", "x.txt");
   EXPECT_EQ(run.state, plat::RunState::NotStarted);
   EXPECT_EQ(run.program, "C:\\velmora-no-folder\\editor.exe");
-  EXPECT_EQ(run.reason, codec::Utf16ToCp932Lossy(message));
+  EXPECT_EQ(run.reasonEn, english);
+  EXPECT_EQ(run.reasonJa, japanese);
+  EXPECT_EQ(run.Reason(true), japanese);
 }
 
 TEST_F(InFolder, BatchFilesAreNotStarted) {
   Enter("batch");
-  std::ofstream("edit.bat") << "@echo off\r\necho started > started.txt\r\n";
   for (const char* name : {"edit.bat", "EDIT.CMD"}) {
-    if (std::string(name) != "edit.bat") fs::copy_file("edit.bat", name, fs::copy_options::overwrite_existing);
+    std::ofstream(name) << "@echo off\r\necho started > started.txt\r\n";
     const std::string path = (fs::current_path() / name).string();
     const plat::RunResult run = plat::OpenInEditor(path, "x & echo y");
     EXPECT_EQ(run.state, plat::RunState::Refused) << name;
     EXPECT_EQ(run.program, path);
-    EXPECT_EQ(run.reason, "");
+    EXPECT_EQ(run.reasonEn, "");
   }
   EXPECT_FALSE(fs::exists("started.txt"));
 }
@@ -128,7 +140,7 @@ TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
   const plat::RunResult missing = plat::ListFolder("no such folder");
   EXPECT_EQ(missing.state, plat::RunState::NotStarted);
   EXPECT_EQ(missing.program, "dir");
-  EXPECT_FALSE(missing.reason.empty());
+  EXPECT_FALSE(missing.reasonEn.empty());
   EXPECT_NE(cap.Text().find("File Not Found\n"), std::string::npos);
   cap.Clear();
   EXPECT_EQ(ExitOf(plat::ListFolder("")), 0);  // the current folder
