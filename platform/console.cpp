@@ -121,17 +121,31 @@ bool ReadLineUtf8(std::string& line) {
   return any;
 }
 
+namespace {
+
+// A line of the input as UTF-16: a well-formed UTF-8 line (ASCII too) is UTF-8; any other is
+// CP932, what the Windows command processor writes into a pipe or a file. Typed lines on a
+// Windows console reach here as UTF-8 already.
+std::wstring LineAsUtf16(const std::string& bytes) {
+  std::wstring utf16;
+  if (codec::Utf8ToUtf16(bytes, utf16)) return utf16;
+  return codec::Cp932ToUtf16Lossy(bytes);
+}
+
+}  // namespace
+
 bool ReadLine(std::string& cp932) {
-  std::string utf8;
-  bool ok = ReadLineUtf8(utf8);
-  cp932 = codec::Utf8ToCp932Lossy(utf8);
+  std::string bytes;
+  bool ok = ReadLineUtf8(bytes);
+  // Bytes that are no CP932 character are '?' by now, so no broken pair goes further.
+  cp932 = codec::Utf16ToCp932Lossy(LineAsUtf16(bytes));
   return ok;
 }
 
 bool ReadLine(std::wstring& utf16) {
-  std::string utf8;
-  bool ok = ReadLineUtf8(utf8);
-  utf16 = codec::Utf8ToUtf16Lossy(utf8);
+  std::string bytes;
+  bool ok = ReadLineUtf8(bytes);
+  utf16 = LineAsUtf16(bytes);
   return ok;
 }
 

@@ -23,19 +23,42 @@ bool PerfFrequency(int64_t& ticksPerSecond);
 // What clock() stands for in the program: wall-clock milliseconds since the process started.
 int32_t ClockMs();
 
+// What became of a program the layer was asked to start. The layer reports facts; the caller
+// words them.
+enum class RunState {
+  Ended,       // it started and ended; exitCode holds its code
+  NotStarted,  // the system could not start it; the reason says why
+  Refused,     // the layer does not start such a program (a batch file on Windows, which the
+               // command processor would run); the reason is empty
+};
+
+struct RunResult {
+  RunState state = RunState::NotStarted;
+  int exitCode = 0;
+  std::string program;  // the program as it was named (CP932): argv[0], or the editor in use
+  // Why it did not start, in the system's own words (CP932, one line): in Japanese and in
+  // English where the system has its messages in that language, else in its own.
+  std::string reasonJa, reasonEn;
+  bool Ended() const { return state == RunState::Ended; }
+  const std::string& Reason(bool japanese) const { return japanese ? reasonJa : reasonEn; }
+};
+
 // Starts a program with separate arguments (narrow CP932 texts) and waits for it. A program
 // named without a folder is looked for on the system's program path (on Windows: the program's
 // own folder, the system folders, then PATH; never the current folder, which holds the user's
-// files). Returns its exit status, -1 when it could not start.
-int RunProgram(const std::vector<std::string>& argv);
+// files).
+RunResult RunProgram(const std::vector<std::string>& argv);
 
 // Opens a file in a text editor. "notepad.exe" stands for the system's text editor (notepad on
 // Windows; $VISUAL, then $EDITOR, then vi elsewhere); any other editor path is run as given. The
-// file name is one argument whatever it holds, and never taken for an option.
-int OpenInEditor(const std::string& editor, const std::string& fileName);
+// file name is one argument whatever it holds, and never taken for an option. The result names
+// the program that was (to be) started: the system's editor as found, else the path as given.
+RunResult OpenInEditor(const std::string& editor, const std::string& fileName);
 bool IsSystemEditor(const std::string& editor);
 
-// Lists a folder ("dir" on the original system): the current one for an empty name.
-int ListFolder(const std::string& folder);
+// Lists a folder ("dir" on the original system): the current one for an empty name. The result
+// names the lister ("ls", or "dir" where the program lists the folder itself); a listing that
+// the program made itself and could not make is NotStarted, with the system's reason.
+RunResult ListFolder(const std::string& folder);
 
 }  // namespace plat

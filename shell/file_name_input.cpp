@@ -16,12 +16,20 @@ constexpr size_t kFolderBytes = 254;
 
 const char* const kExtensions[] = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
 
+// A typed name trimmed, without one pair of enclosing double quotes (Windows puts them around a
+// name dragged into the console or copied as a path). A lone quote, or one inside, stays.
+std::string TypedName(const std::string& line) {
+  std::string name = TrimZenSpaceA(line);
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = TrimZenSpaceA(name.substr(1, name.size() - 2));
+  return name;
+}
+
 }  // namespace
 
 std::string InputSrcFilename(TSessionData& data) {
   std::string line;
   dialogue::ReadAnswerSkippingBlankLines(line, std::string::npos);
-  const std::string name = TrimZenSpaceA(line);
+  const std::string name = TypedName(line);
   for (const char* extension : kExtensions) {
     const std::string candidate = name + extension;
     if (CanOpenSrcFile(candidate)) {
@@ -39,7 +47,7 @@ std::string GetFilenameStrA_TPO() {
     console::out << "No Input Error!" << console::endl;
     return std::string();
   }
-  return TrimZenSpaceA(line);
+  return TypedName(line);
 }
 
 bool CanOpenSrcFile(std::string name) { return files::CanRead(TrimZenSpaceA(std::move(name))); }

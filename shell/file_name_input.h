@@ -1,6 +1,7 @@
 // The names the main menu asks for: a source or text file, found with or without its
-// extension, and a folder to list. A name is used as typed (trimmed): it goes to the file
-// functions and to started programs as it stands, never quoted.
+// extension, and a folder to list. A name is used as typed (trimmed, and without one pair of
+// double quotes around it): it goes to the file functions and to started programs as it
+// stands, never quoted.
 #pragma once
 #include <string>
 

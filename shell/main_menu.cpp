@@ -77,6 +77,25 @@ Editor ChosenEditor() {
   return {configured, program};
 }
 
+// A started program that could not start or ended with a non-zero code gets a line; the menu's
+// result stays what the choice gives.
+void TellRun(const TSessionData& data, const menutext::RunLines& lines, const plat::RunResult& run) {
+  const bool ja = Japanese(data);
+  if (run.Ended()) {
+    if (run.exitCode == 0) return;
+    console::out << menutext::In(lines.exitCode, ja, 0) << run.program << menutext::In(lines.exitCode, ja, 1)
+                 << run.exitCode << menutext::In(lines.exitCode, ja, 2) << console::endl;
+    return;
+  }
+  const std::string reason =
+      run.state == plat::RunState::Refused ? std::string(menutext::In(menutext::kBatchRefused, ja)) : run.Reason(ja);
+  console::out << menutext::In(lines.notStarted, ja) << run.program << ": " << reason << console::endl;
+}
+
+void Edit(const TSessionData& data, const Editor& editor, const std::string& file) {
+  TellRun(data, menutext::kEditorRun, plat::OpenInEditor(editor.program, file));
+}
+
 void DspLayout(TSessionData& data, bool shortForm) {
   SetUserLocale();
   for (const menutext::LayoutLine& line : menutext::kLayout) {
@@ -117,23 +136,23 @@ int CarryOut(TSessionData& data, const MenuKind& kind, int32_t choice, std::stri
       name = data.LastAssembledSrcFilePath;
       return kind.takeFile(data, name, true);
     case 2:
-      plat::OpenInEditor(editor.program, data.AssembledFileName);
+      Edit(data, editor, data.AssembledFileName);
       return editor.configured ? 2 : 50;
     case 3:
-      plat::OpenInEditor(editor.program, data.ResultantFileName);
+      Edit(data, editor, data.ResultantFileName);
       return editor.configured ? 3 : 50;
     case 4:
       Say(data, menutext::kAskFolder);
-      plat::ListFolder(GetFilenameStrA_TPO());
+      TellRun(data, menutext::kListingRun, plat::ListFolder(GetFilenameStrA_TPO()));
       return 4;
     case 5: {
       Say(data, menutext::kAskTextFile);
       const std::string file = InputSrcFilename(data);
-      plat::OpenInEditor(editor.program, file);
+      Edit(data, editor, file);
       return editor.configured ? 52 : 50;
     }
     case 55:
-      plat::OpenInEditor(editor.program, data.LastAssembledSrcFilePath);
+      Edit(data, editor, data.LastAssembledSrcFilePath);
       return editor.configured ? 551 : 550;
     default:
       if (kind.writesSettings) WriteIniSettings(pIniPathInfo->IniPath);

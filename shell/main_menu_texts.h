@@ -7,7 +7,10 @@ namespace menutext {
 
 using Row = TextRow<1>;
 
-inline const char* In(const Row& row, bool japanese) { return (japanese ? row.jpn : row.enu)[0].narrow; }
+template <int N>
+inline const char* In(const TextRow<N>& row, bool japanese, int piece = 0) {
+  return (japanese ? row.jpn : row.enu)[piece].narrow;
+}
 
 // The prompt to press Enter; the first English one of a run says "your".
 inline const Row kEnterFirst = {{DUAL("\n入力（Enter）キィを押すと次へ進む。")}, {DUAL("\nPress your Enter key to go next. ")}};
@@ -28,6 +31,27 @@ inline const Row kNotFound = {{DUAL("ファイルが見つかりませんでし�
 // The settings file could not be written (its path follows).
 inline const Row kIniNotWritten = {{DUAL("設定ファイルを書き込めなかった: ")},
                                    {DUAL("The settings file could not be written: ")}};
+
+// A program the menu started, or could not: the editor or the folder listing. The first line
+// is followed by the program, ": " and the system's reason; the second has the program between
+// its first two pieces and the exit code between the last two.
+struct RunLines {
+  Row notStarted;
+  TextRow<3> exitCode;
+};
+inline const RunLines kEditorRun = {
+    {{DUAL("エディタを起動できませんでした: ")}, {DUAL("The editor could not be started: ")}},
+    {{DUAL("エディタ "), DUAL(" は終了コード "), DUAL(" で終了しました。")},
+     {DUAL("The editor "), DUAL(" ended with exit code "), DUAL(".")}}};
+inline const RunLines kListingRun = {
+    {{DUAL("フォルダの一覧を表示できませんでした: ")}, {DUAL("The folder could not be listed: ")}},
+    {{DUAL("フォルダ一覧の "), DUAL(" は終了コード "), DUAL(" で終了しました。")},
+     {DUAL("The folder listing "), DUAL(" ended with exit code "), DUAL(".")}}};
+// Why a batch file named as the editor is not started (it would run through the command
+// processor, which reads the file name as commands).
+inline const Row kBatchRefused = {
+    {DUAL("バッチファイル（.bat、.cmd）はエディタとして起動しません。.exe のプログラムを指定してください。")},
+    {DUAL("a batch file (.bat, .cmd) is not started as an editor; name an .exe program.")}};
 
 // Which dump name follows a layout line.
 enum class DumpName { None, Assembled, Resultant };

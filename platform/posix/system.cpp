@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "platform/codec.h"
@@ -47,6 +48,19 @@ std::vector<std::string> SplitWords(const std::string& s) {
   return words;
 }
 
+RunResult NotStarted(RunResult& result, int error) {
+  result.state = RunState::NotStarted;
+  // The system's words in the locale's language and encoding (UTF-8 or ASCII); it has no other.
+  result.reasonJa = result.reasonEn = codec::Utf8ToCp932Lossy(std::strerror(error));
+  return result;
+}
+
+RunResult Ended(RunResult& result, int code) {
+  result.state = RunState::Ended;
+  result.exitCode = code;
+  return result;
+}
+
 }  // namespace
 
 bool PerfCounter(int64_t& ticks) {
@@ -61,30 +75,37 @@ bool PerfFrequency(int64_t& ticksPerSecond) {
   return true;
 }
 
-int RunProgram(const std::vector<std::string>& argv) {
-  if (argv.empty()) return -1;
+RunResult RunProgram(const std::vector<std::string>& argv) {
+  RunResult result;
+  if (argv.empty()) return NotStarted(result, EINVAL);
+  result.program = argv[0];
   std::vector<std::string> native(argv.size());
   for (size_t i = 0; i < argv.size(); ++i) {
-    if (!files::NativeName(argv[i], native[i])) return -1;
+    // A program name without a UTF-8 form is not found; an argument without one cannot be given.
+    if (!files::NativeName(argv[i], native[i])) return NotStarted(result, i == 0 ? ENOENT : EILSEQ);
   }
   std::vector<char*> args;
   for (std::string& a : native) args.push_back(a.data());
   args.push_back(nullptr);
   console::Flush();
   pid_t pid;
-  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+  if (error != 0) return NotStarted(result, error);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+    if (errno != EINTR) return Ended(result, -1);
   }
   if (WIFEXITED(status)) {
-    int code = WEXITSTATUS(status);
-    return code == 127 ? -1 : code;
+    // Where the spawn cannot report a failed start (under an emulator), the child that could
+    // not become the program ends with 127.
+    if (WEXITSTATUS(status) == 127) return NotStarted(result, ENOENT);
+    return Ended(result, WEXITSTATUS(status));
   }
-  return -1;
+  // Ended by a signal: the code a shell shows for it.
+  return Ended(result, WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1);
 }
 
-int OpenInEditor(const std::string& editor, const std::string& fileName) {
+RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   std::vector<std::string> argv;
   if (IsSystemEditor(editor)) {
     const char* chosen = std::getenv("VISUAL");
@@ -100,7 +121,7 @@ int OpenInEditor(const std::string& editor, const std::string& fileName) {
   return RunProgram(argv);
 }
 
-int ListFolder(const std::string& folder) {
+RunResult ListFolder(const std::string& folder) {
   std::vector<std::string> argv = {"ls", "-l"};
   if (!folder.empty()) {
     argv.push_back("--");

@@ -117,10 +117,50 @@ void InheritStd(DWORD which) {
   if (h != nullptr && h != INVALID_HANDLE_VALUE) SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
 }
 
-int RunWide(const std::vector<std::wstring>& argv) {
-  if (argv.empty()) return -1;
+// The system's message for an error code, in CP932, as one line: in the language asked for
+// where the system has it, else in the system's own.
+std::string SystemMessage(DWORD code, WORD language) {
+  std::wstring message;
+  for (DWORD languageId : {static_cast<DWORD>(MAKELANGID(language, SUBLANG_DEFAULT)), DWORD{0}}) {
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, languageId, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (n > 0 && text != nullptr) message.assign(text, n);
+    if (text != nullptr) LocalFree(text);
+    if (!message.empty()) break;
+  }
+  for (wchar_t& c : message) {
+    if (c == L'\r' || c == L'\n') c = L' ';
+  }
+  while (!message.empty() && message.back() == L' ') message.pop_back();
+  if (message.empty()) return "error " + std::to_string(code);
+  return codec::Utf16ToCp932Lossy(message);
+}
+
+RunResult NotStarted(RunResult result, DWORD code) {
+  result.state = RunState::NotStarted;
+  result.reasonJa = SystemMessage(code, LANG_JAPANESE);
+  result.reasonEn = SystemMessage(code, LANG_ENGLISH);
+  return result;
+}
+
+RunResult Ended(RunResult result, int code) {
+  result.state = RunState::Ended;
+  result.exitCode = code;
+  return result;
+}
+
+// Runs argv; the result names program.
+RunResult RunWide(const std::vector<std::wstring>& argv, const std::string& named) {
+  RunResult result;
+  result.program = named;
+  if (argv.empty()) return NotStarted(result, ERROR_INVALID_PARAMETER);
   std::wstring program;
-  if (!FindProgram(argv[0], program) || IsBatchFile(program)) return -1;
+  if (!FindProgram(argv[0], program)) return NotStarted(result, ERROR_FILE_NOT_FOUND);
+  if (IsBatchFile(program)) {
+    result.state = RunState::Refused;
+    return result;
+  }
   std::vector<std::wstring> args = argv;
   args[0] = program;
   std::wstring line = win::CommandLine(args);
@@ -136,21 +176,34 @@ int RunWide(const std::vector<std::wstring>& argv) {
   si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
   si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) return -1;
+  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+    return NotStarted(result, GetLastError());
+  }
   CloseHandle(pi.hThread);
   WaitForSingleObject(pi.hProcess, INFINITE);
   DWORD code = 0;
   const bool got = GetExitCodeProcess(pi.hProcess, &code) != 0;
   CloseHandle(pi.hProcess);
-  return got ? static_cast<int>(code) : -1;
+  return Ended(result, got ? static_cast<int>(code) : -1);
 }
 
-bool WideArgs(const std::vector<std::string>& argv, std::vector<std::wstring>& wide) {
+// The wide forms of argv; false with the index of a text that has none.
+bool WideArgs(const std::vector<std::string>& argv, std::vector<std::wstring>& wide, size_t& failed) {
   wide.assign(argv.size(), std::wstring());
   for (size_t i = 0; i < argv.size(); ++i) {
-    if (!files::WideName(argv[i], wide[i])) return false;
+    if (!files::WideName(argv[i], wide[i])) {
+      failed = i;
+      return false;
+    }
   }
   return true;
+}
+
+// A program name without a wide form is not found; an argument without one cannot be given.
+RunResult NoWideForm(const std::string& program, size_t failed) {
+  RunResult result;
+  result.program = program;
+  return NotStarted(result, failed == 0 ? ERROR_FILE_NOT_FOUND : ERROR_NO_UNICODE_TRANSLATION);
 }
 
 // Digits with a comma before every group of three, as the listing shows sizes.
@@ -197,34 +250,41 @@ bool PerfFrequency(int64_t& ticksPerSecond) {
   return true;
 }
 
-int RunProgram(const std::vector<std::string>& argv) {
+RunResult RunProgram(const std::vector<std::string>& argv) {
+  const std::string program = argv.empty() ? std::string() : argv[0];
   std::vector<std::wstring> wide;
-  return WideArgs(argv, wide) ? RunWide(wide) : -1;
+  size_t failed = 0;
+  if (!WideArgs(argv, wide, failed)) return NoWideForm(program, failed);
+  return RunWide(wide, program);
 }
 
-int OpenInEditor(const std::string& editor, const std::string& fileName) {
-  std::vector<std::wstring> argv(2);
-  if (!files::WideName(IsSystemEditor(editor) ? std::string("notepad.exe") : editor, argv[0]) ||
-      !files::WideName(fileName, argv[1])) {
-    return -1;
-  }
+RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
+  const std::string program = IsSystemEditor(editor) ? std::string("notepad.exe") : editor;
+  std::vector<std::wstring> argv;
+  size_t failed = 0;
+  if (!WideArgs({program, fileName}, argv, failed)) return NoWideForm(program, failed);
   // A name that starts like a switch ("/p" prints, "-x") goes as the same file's full path.
   const std::wstring& name = argv[1];
   if (!name.empty() && (name[0] == L'/' || name[0] == L'-')) {
     std::wstring full;
     if (!GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); })) {
-      return -1;
+      RunResult result;
+      result.program = program;
+      return NotStarted(result, GetLastError());
     }
     argv[1] = full;
   }
-  return RunWide(argv);
+  return RunWide(argv, program);
 }
 
-int ListFolder(const std::string& folder) {
+RunResult ListFolder(const std::string& folder) {
+  // The listing is made here; it answers as the command processor's "dir" would be named.
+  RunResult result;
+  result.program = "dir";
   std::wstring name;
   if (!files::WideName(folder.empty() ? std::string(".") : folder, name)) {
     console::out << "File Not Found" << console::endl;
-    return 1;
+    return NotStarted(result, ERROR_FILE_NOT_FOUND);
   }
   std::wstring full;
   if (!GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); })) {
@@ -242,12 +302,13 @@ int ListFolder(const std::string& folder) {
   }
   WIN32_FIND_DATAW entry;
   HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
+  const DWORD findError = GetLastError();
   console::out << console::endl << " Directory of ";
   console::wout << shown;
   console::out << console::endl << console::endl;
   if (find == INVALID_HANDLE_VALUE) {
     console::out << "File Not Found" << console::endl;
-    return 1;
+    return NotStarted(result, findError);
   }
   unsigned long long fileCount = 0, folderCount = 0, bytes = 0;
   do {
@@ -270,7 +331,7 @@ int ListFolder(const std::string& folder) {
   console::out << RightAligned(std::to_string(fileCount), 16) << " File(s) " << RightAligned(Grouped(bytes), 14)
                << " bytes" << console::endl
                << RightAligned(std::to_string(folderCount), 16) << " Dir(s)" << console::endl;
-  return 0;
+  return Ended(result, 0);
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "child_probe.h"
+#include "platform/codec.h"
 #include "test_env.h"
 
 namespace {
@@ -82,6 +83,56 @@ TEST(Console, ScriptedLinesDropLineEnds) {
   EXPECT_FALSE(console::ReadLine(wide));
 }
 
+// Redirected input may come in CP932 (what the Windows command processor's echo and type write):
+// a line that is not well-formed UTF-8 is read as CP932; one that is stays UTF-8.
+TEST(Console, LinesInCp932OrUtf8) {
+  struct Case {
+    std::string bytes;
+    std::string narrow;   // CP932
+    std::wstring wide;
+  } cases[] = {
+      {"\x93\xfa\x96\x7b\x8c\xea in", "日本語 in", L"日本語 in"},        // CP932
+      {"\x83\x5c\x83\x74\x83\x67\\", "ソフト\\", L"ソフト\\"},          // second bytes that are ASCII
+      {u8"日本語 in", "日本語 in", L"日本語 in"},                            // UTF-8
+      {"plain", "plain", L"plain"},
+      {"\xb1\xb2 \x82\xa0", "ｱｲ あ", L"ｱｲ あ"},                             // half-width kana in CP932
+  };
+  for (const Case& c : cases) {
+    console::ScriptedInput in(c.bytes + "\r\n" + c.bytes + "\n");
+    std::string narrow;
+    std::wstring wide;
+    ASSERT_TRUE(console::ReadLine(narrow));
+    ASSERT_TRUE(console::ReadLine(wide));
+    EXPECT_EQ(narrow, c.narrow) << c.narrow;
+    EXPECT_EQ(wide, c.wide) << c.narrow;
+  }
+}
+
+// Bytes that are no character of either become '?', one each, and never leave half a CP932
+// character behind for what follows.
+TEST(Console, IllFormedLinesGiveQuestionMarks) {
+  struct Case {
+    std::string bytes;
+    std::string narrow;
+  } cases[] = {
+      {"ab\x82", "ab?"},                    // a first byte at the end
+      {"\x82\xa0\x82", "あ?"},
+      {"\x82\x20x", "? x"},                // a first byte before a blank
+      {"\xff\x80\xa0\xfd", "????"},      // no CP932 character at all
+      {u8"表" "\xff", "\xe8\xa1\xa8?"},    // not UTF-8 with a stray byte: read as CP932
+  };
+  for (const Case& c : cases) {
+    console::ScriptedInput in(c.bytes + "\n" + c.bytes + "\n");
+    std::string narrow;
+    std::wstring wide, back;
+    ASSERT_TRUE(console::ReadLine(narrow));
+    ASSERT_TRUE(console::ReadLine(wide));
+    EXPECT_EQ(narrow, c.narrow) << c.narrow;
+    EXPECT_TRUE(codec::Cp932ToUtf16(narrow, back)) << c.narrow;
+    EXPECT_EQ(wide, back) << c.narrow;
+  }
+}
+
 TEST(Console, ReadingFlushesPendingOutput) {
   console::Capture cap;
   console::ScriptedInput in("x\n");
@@ -91,15 +142,25 @@ TEST(Console, ReadingFlushesPendingOutput) {
   EXPECT_EQ(cap.Text(), "prompt> ");
 }
 
+// What a child program that echoes its standard input prints, given these bytes to read.
+std::string EchoOfStandardInput(const std::string& bytes) {
+  std::ofstream("echo_in.txt", std::ios::binary) << bytes;
+  int rc = probe::RunCaptured(test_env::ChildArgv(probe::SelfPath()), {"VELMORA_PROBE=echo"}, "echo_out.txt", "echo_in.txt");
+  EXPECT_EQ(rc, 0);
+  return probe::ReadFile("echo_out.txt");
+}
+
 // The real standard input and output of a child program.
 TEST(ConsoleProcess, StandardInputLinesAndItsEnd) {
-  {
-    std::ofstream in("echo_in.txt", std::ios::binary);
-    in << "first\r\n" << u8"二行目" << "\n\n" << "no line end";
-  }
-  int rc = probe::RunCaptured(test_env::ChildArgv(probe::SelfPath()), {"VELMORA_PROBE=echo"}, "echo_out.txt", "echo_in.txt");
-  ASSERT_EQ(rc, 0);
-  EXPECT_EQ(probe::ReadFile("echo_out.txt"), u8"[first]\n[二行目]\n[]\n[no line end]\nend\n");
+  EXPECT_EQ(EchoOfStandardInput("first\r\n" + std::string(u8"二行目") + "\n\n" + "no line end"),
+            u8"[first]\n[二行目]\n[]\n[no line end]\nend\n");
+}
+
+// Standard input in CP932 bytes, as a Windows command processor's pipe or file carries it, with
+// UTF-8 lines among them: each line is read by its own form.
+TEST(ConsoleProcess, StandardInputInCp932) {
+  EXPECT_EQ(EchoOfStandardInput("\x93\xfa\x96\x7b\x8c\xea\r\n" + std::string(u8"表") + "\n" + "\x95\x5c\x8e\xa6\x82"),
+            u8"[日本語]\n[表]\n[表示?]\nend\n");
 }
 
 // A narrow and a wide Japanese report printed one after the other reach a UTF-8 terminal in

@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "child_probe.h"
+#include "platform/system.h"
 #include "support/test_sys.h"
 #include "test_env.h"
+
+// The exit code of a program that ran; -1 when it did not start.
+inline int ExitOf(const plat::RunResult& run) { return run.Ended() ? run.exitCode : -1; }
 
 class Runner : public ::testing::Test {
  protected:

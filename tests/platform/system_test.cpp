@@ -78,31 +78,57 @@ TEST_F(Runner, RunProgramPassesEachArgumentWhole) {
   test_sys::SetEnv("VELMORA_PROBE_EXIT", "7");
   std::vector<std::string> argv = test_env::ChildArgv(self);
   argv.insert(argv.end(), nasty.begin(), nasty.end());
-  EXPECT_EQ(plat::RunProgram(argv), 7);
+  const plat::RunResult run = plat::RunProgram(argv);
+  EXPECT_EQ(ExitOf(run), 7);
+  EXPECT_EQ(run.program, argv[0]);
   std::vector<std::string> expected(nasty.begin(), nasty.end() - 1);
   expected.push_back(u8"表 記.txt");  // CP932 inside, UTF-8 for the started program
   EXPECT_EQ(Args(), expected);
 }
 
+// A program that does not start is named as it was asked for, with the system's reason in one
+// line; the reason is the same whatever way the name is not found.
 TEST_F(Runner, RunProgramFailures) {
-  EXPECT_EQ(plat::RunProgram({}), -1);
-  EXPECT_EQ(plat::RunProgram({"velmora-no-such-program"}), -1);
-  EXPECT_EQ(plat::RunProgram({"./no_such_file"}), -1);
-  EXPECT_EQ(plat::RunProgram({"bad\x81"}), -1);
+  EXPECT_EQ(plat::RunProgram({}).state, plat::RunState::NotStarted);
+  const plat::RunResult missing = plat::RunProgram({"velmora-no-such-program", "x"});
+  EXPECT_EQ(missing.state, plat::RunState::NotStarted);
+  EXPECT_EQ(missing.program, "velmora-no-such-program");
+  for (const std::string& reason : {missing.reasonJa, missing.reasonEn}) {
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+    EXPECT_NE(reason.back(), ' ');
+  }
+  for (const char* name : {"./no_such_file", "bad\x81"}) {
+    const plat::RunResult run = plat::RunProgram({name});
+    EXPECT_EQ(run.state, plat::RunState::NotStarted) << name;
+    EXPECT_EQ(run.program, name);
+    EXPECT_EQ(run.reasonJa, missing.reasonJa) << name;
+    EXPECT_EQ(run.reasonEn, missing.reasonEn) << name;
+  }
 }
-
 
 TEST_F(Runner, ConfiguredEditorRunsAsGiven) {
   for (const std::string& name : nasty) {
     std::remove(argsFile.c_str());
-    EXPECT_EQ(plat::OpenInEditor(selfEditor, name), 0);
+    const plat::RunResult run = plat::OpenInEditor(selfEditor, name);
+    EXPECT_EQ(ExitOf(run), 0);
+    EXPECT_EQ(run.program, selfEditor);
     std::string expected = name == "表 記.txt" ? std::string(u8"表 記.txt") : name;
     EXPECT_EQ(Args(), std::vector<std::string>{expected}) << name;
   }
-  EXPECT_EQ(plat::OpenInEditor(selfEditor + " --flag", "x"), -1);  // a path, not a command line
+  const plat::RunResult withFlag = plat::OpenInEditor(selfEditor + " --flag", "x");  // a path, not a command line
+  EXPECT_EQ(withFlag.state, plat::RunState::NotStarted);
+  EXPECT_EQ(withFlag.program, selfEditor + " --flag");
 }
 
-
+// The editor's own exit code comes back as it ended.
+TEST_F(Runner, EditorExitCodeComesBack) {
+  test_sys::SetEnv("VELMORA_PROBE_EXIT", "3");
+  const plat::RunResult run = plat::OpenInEditor(selfEditor, "x.txt");
+  EXPECT_EQ(run.state, plat::RunState::Ended);
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(Args(), std::vector<std::string>{"x.txt"});
+}
 
 // Strips comments, keeps code and string literals.
 std::string CodeOf(const std::string& text) {

@@ -60,6 +60,42 @@ TEST_F(FileNameInput, NameNotFoundChangesNothing) {
   EXPECT_EQ(found, "");
 }
 
+// One pair of double quotes around a name (Windows gives them to a dragged or copied path) is
+// dropped, and what they held is trimmed again; a lone quote stays part of the name.
+TEST_F(FileNameInput, NameInDoubleQuotes) {
+  std::filesystem::create_directories("my src");
+  WriteFile("my src/my prog.txt", "x");
+  WriteFile(u8"表 記.txt", "x");
+  struct Case {
+    const char* typed;
+    const char* found;
+  } cases[] = {{"\"my src/my prog.txt\"\n", "my src/my prog.txt"},
+               {u8"  \" my src/my prog　\" \n", "my src/my prog.txt"},  // trimmed outside and in, extension added
+               {u8"\"表 記\"\n", "表 記.txt"},
+               {"\"my src/my prog.txt\n", ""},                       // a lone quote
+               {"my src/my prog.txt\"\n", ""},
+               {"\"\"\n", ""},
+               {"\"\n", ""}};
+  for (const Case& c : cases) {
+    std::string found = "x";
+    const std::string shown = Run(c.typed, [&] { found = InputSrcFilename(*pSessionData); });
+    EXPECT_EQ(found, c.found) << c.typed;
+    EXPECT_EQ(shown, *c.found ? "" : "The file is not found there. *\n") << c.typed;
+  }
+}
+
+// A name typed into a pipe or a file in CP932 (the Windows command processor's echo and type
+// write it so) is found like one in UTF-8.
+TEST_F(FileNameInput, NameInCp932) {
+  std::filesystem::create_directories(std::filesystem::u8path(u8"ソース"));
+  WriteFile(u8"ソース/表示.txt", "x");
+  for (const std::string& typed : {std::string("\x83\x5c\x81\x5b\x83\x58/\x95\x5c\x8e\xa6\n"), std::string(u8"ソース/表示\n")}) {
+    std::string found;
+    EXPECT_EQ(Run(typed, [&] { found = InputSrcFilename(*pSessionData); }), "");
+    EXPECT_EQ(found, "ソース/表示.txt");
+  }
+}
+
 // The input goes on where it stands: the next read gets the next line, and a long line is one
 // name, nothing of it left for the next answer.
 TEST_F(FileNameInput, InputIsNeverReadAgainFromItsStart) {
@@ -103,6 +139,10 @@ TEST_F(FileNameInput, FolderName) {
   std::string folder = "x";
   EXPECT_EQ(Run("  my dir\\x;$(y) \n", [&] { folder = GetFilenameStrA_TPO(); }), "");
   EXPECT_EQ(folder, "my dir\\x;$(y)");
+  EXPECT_EQ(Run(" \" my dir\\x \" \n", [&] { folder = GetFilenameStrA_TPO(); }), "");
+  EXPECT_EQ(folder, "my dir\\x");
+  EXPECT_EQ(Run("\"my dir\n", [&] { folder = GetFilenameStrA_TPO(); }), "");
+  EXPECT_EQ(folder, "\"my dir");
   EXPECT_EQ(Run("\n", [&] { folder = GetFilenameStrA_TPO(); }), "");
   EXPECT_EQ(folder, "");
   folder = "x";

@@ -7,6 +7,7 @@
 
 #include "common/msg_list.h"
 #include "dialogue_fixture.h"
+#include "platform/codec.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,15 @@ const std::string kTheEnter = "\n\nPress the Enter key to go next. \n";
 const std::string kJapaneseEnter = u8"\n\n入力（Enter）キィを押すと次へ進む。\n";
 const std::string kBad = "You are expected to input a good menu number.\n";
 const std::string kTryAgain = "Try it again!\n";
+
+// Whether text ends with the line (and its line end).
+::testing::AssertionResult EndsWithLine(const std::string& text, const std::string& line) {
+  const std::string tail = "\n" + line + "\n";
+  if (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "does not end with [" << line << "]:\n" << text;
+}
 
 class Menu : public DialogueTest {
  protected:
@@ -251,6 +261,109 @@ TEST_F(Menu, FolderListing) {
   Japanese();
   lists("\n4\n\n", kJapaneseEnter + "\n" + kLongJapanese + u8"フォルダ名を入力してください。　例１： src  例２：　src/example\n",
         "my dir");
+}
+
+// An editor that cannot be started gets a line naming it as configured and the system's reason;
+// the menu's results stay as they are and the menu comes back.
+TEST_F(Menu, EditorThatCannotBeStarted) {
+  const std::string editor = cwd + plat::kPathSep + "no such editor";
+  const plat::RunResult direct = plat::RunProgram({editor});
+  ASSERT_FALSE(direct.reasonEn.empty());
+  WriteFile("prog.txt", "x");
+  pSessionData->LastAssembledSrcFilePath = "prog.txt";
+  pModeFlags->SilentModeIndex = 1;
+  struct Case {
+    std::string input;
+    int result;
+  } cases[] = {{"2\n", 2}, {"3\n", 3}, {"5\nprog\n", 52}, {"55\n", 551}};
+  for (const Case& c : cases) {
+    ConfiguredEditor("");
+    pBasicData->TextEditorPath[1] = " " + editor + " ";
+    English();
+    const std::string english = "The editor could not be started: " + editor + ": " + codec::Cp932ToUtf8Lossy(direct.reasonEn);
+    EXPECT_TRUE(EndsWithLine(Main("\n" + c.input), english));
+    EXPECT_EQ(result, c.result) << c.input;
+    Japanese();
+    const std::string japanese = u8"エディタを起動できませんでした: " + editor + ": " + codec::Cp932ToUtf8Lossy(direct.reasonJa);
+    EXPECT_TRUE(EndsWithLine(Main("\n" + c.input), japanese));
+    EXPECT_EQ(result, c.result) << c.input;
+  }
+}
+
+// An editor that ends with a code other than 0 gets a line with that code; one that ends with 0
+// gets none.
+TEST_F(Menu, EditorThatEndsWithAnExitCode) {
+  ConfiguredEditor("rm");
+  const std::string editor = pBasicData->TextEditorPath[1];
+  WriteFile("aaAssembledRegMry.txt", "x");
+  std::string out = Main("\n2\n");
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(out.find("The editor"), std::string::npos) << out;
+  out = Main("\n2\n");  // nothing left to remove
+  EXPECT_EQ(result, 2);
+  EXPECT_TRUE(EndsWithLine(out, "The editor " + editor + " ended with exit code 1."));
+  Japanese();
+  SystemEditor("rm");
+  out = Main("\n3\n");
+  EXPECT_EQ(result, 50);
+  // The system's editor is named as the system has it (rm here through $VISUAL, or notepad.exe).
+  const std::string tail = u8" は終了コード 1 で終了しました。\n";
+  ASSERT_GT(out.size(), tail.size());
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << out;
+  const size_t line = out.rfind(u8"\nエディタ ");
+  ASSERT_NE(line, std::string::npos) << out;
+  EXPECT_EQ(out.find('\n', line + 1), out.size() - 1) << out;
+}
+
+// A folder listing that fails gets a line: the lister's exit code, or why it could not list.
+TEST_F(Menu, FolderListingThatFails) {
+  plat::RunResult direct;
+  {
+    console::Mute mute;
+    test_sys::StdoutToFile quiet("direct_listing.txt");
+    direct = plat::ListFolder("no such folder");
+  }
+  ASSERT_FALSE(direct.Ended() && direct.exitCode == 0);
+  // ls says why itself and ends with a code; the program's own listing says why it could not.
+  const std::string code = std::to_string(direct.exitCode);
+  const std::string english =
+      direct.Ended() ? "The folder listing " + direct.program + " ended with exit code " + code + "."
+                     : "The folder could not be listed: " + direct.program + ": " + codec::Cp932ToUtf8Lossy(direct.reasonEn);
+  const std::string japanese =
+      direct.Ended() ? u8"フォルダ一覧の " + direct.program + u8" は終了コード " + code + u8" で終了しました。"
+                     : u8"フォルダの一覧を表示できませんでした: " + direct.program + ": " +
+                           codec::Cp932ToUtf8Lossy(direct.reasonJa);
+  EXPECT_TRUE(EndsWithLine(Main("\n4\nno such folder\n"), english));
+  EXPECT_EQ(result, 4);
+  Japanese();
+  EXPECT_TRUE(EndsWithLine(Main("\n4\n no such folder \n"), japanese));
+  EXPECT_EQ(result, 4);
+  // A folder that lists gets no line.
+  const std::string out = Main("\n4\n\n");
+  EXPECT_EQ(out.find(u8"フォルダ一覧の"), std::string::npos) << out;
+  EXPECT_EQ(out.find(u8"フォルダの一覧を"), std::string::npos) << out;
+}
+
+// A name in double quotes, as Windows gives it when a file is dragged into the console or
+// copied as a path, is taken without them, for every choice that asks for a name.
+TEST_F(Menu, QuotedNames) {
+  fs::create_directories("my src");
+  WriteFile("my src/my prog.txt", "x");
+  Main("\n1\n\"my src/my prog\"\n");
+  EXPECT_EQ(result, kMenuAssemble);
+  EXPECT_EQ(name, "my src/my prog.txt");
+  ConfiguredEditor("rm");
+  Main("\n5\n  \" my src/my prog.txt \"  \n");
+  EXPECT_EQ(result, 52);
+  EXPECT_FALSE(fs::exists("my src/my prog.txt"));
+  WriteFile("my src/inside.txt", "");
+  // The listing comes from a started program or from the program itself, as the system has it.
+  const std::string out = Main("\n4\n\"my src\"\n");
+  const std::string listed = started + out;
+  EXPECT_EQ(result, 4);
+  EXPECT_EQ(out.find("ended with exit code"), std::string::npos) << out;
+  EXPECT_EQ(out.find("could not be listed"), std::string::npos) << out;
+  EXPECT_NE(listed.find("inside.txt"), std::string::npos) << listed;
 }
 
 TEST_F(Menu, LeavingWritesTheSettingsOnlyFromTheRecordMenu) {

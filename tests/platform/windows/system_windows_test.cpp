@@ -2,12 +2,14 @@
 // (notepad, looked for beside the program and in the system's folders, never in the current
 // folder), and the folder listing made in the layout of the command processor's "dir".
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "child_probe.h"
 #include "folder_fixture.h"
+#include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "platform/windows/command_line.h"
@@ -37,15 +39,17 @@ TEST(CommandLine, QuotedByTheRuntimesRules) {
 // The name goes whole, blanks and & included, to the editor a setting names and to notepad.
 TEST_F(Runner, EditorGetsANameWithBlanksAndAmpersand) {
   const std::string name = "a b & c.txt";
-  EXPECT_EQ(plat::OpenInEditor(selfEditor, name), 0);
+  EXPECT_EQ(ExitOf(plat::OpenInEditor(selfEditor, name)), 0);
   EXPECT_EQ(Args(), std::vector<std::string>{name});
-  EXPECT_EQ(plat::OpenInEditor(selfEditor, "表 & 記.txt"), 0);
+  EXPECT_EQ(ExitOf(plat::OpenInEditor(selfEditor, "表 & 記.txt")), 0);
   EXPECT_EQ(Args(), std::vector<std::string>{u8"表 & 記.txt"});
 
   test_sys::SystemEditorPlays("showargs");
   {
     test_sys::StdoutToFile shown("notepad_out.txt");
-    EXPECT_EQ(plat::OpenInEditor("notepad.exe", name), 0);
+    const plat::RunResult run = plat::OpenInEditor("notepad.exe", name);
+    EXPECT_EQ(ExitOf(run), 0);
+    EXPECT_EQ(run.program, "notepad.exe");
   }
   test_sys::SystemEditorPlays("");
   EXPECT_EQ(probe::ReadFile("notepad_out.txt"), "notepad [a b & c.txt]\n");
@@ -55,7 +59,7 @@ TEST_F(Runner, EditorGetsANameWithBlanksAndAmpersand) {
 TEST_F(Runner, NameLikeASwitchIsPassedAsAFullPath) {
   for (const char* name : {"/p x.txt", "-x"}) {
     std::remove(argsFile.c_str());
-    EXPECT_EQ(plat::OpenInEditor(selfEditor, name), 0);
+    EXPECT_EQ(ExitOf(plat::OpenInEditor(selfEditor, name)), 0);
     const std::vector<std::string> args = Args();
     ASSERT_EQ(args.size(), 1u);
     EXPECT_EQ(fs::u8path(args[0]), fs::absolute(fs::u8path(name))) << name;
@@ -68,14 +72,48 @@ TEST_F(InFolder, ProgramsAreNotLookedForInTheCurrentFolder) {
   Enter("planted");
   fs::remove("planted_tool.exe");
   fs::copy_file(fs::u8path(probe::SelfPath()), "planted_tool.exe");
-  EXPECT_EQ(plat::RunProgram({"planted_tool.exe"}), -1);
-  EXPECT_EQ(plat::RunProgram({"planted_tool"}), -1);
+  EXPECT_EQ(plat::RunProgram({"planted_tool.exe"}).state, plat::RunState::NotStarted);
+  EXPECT_EQ(plat::RunProgram({"planted_tool"}).state, plat::RunState::NotStarted);
+}
+
+// The system's own message for a program that is not there, in CP932 and on one line, in each
+// language the program speaks: the test's system (wine) has its messages in both, whatever its
+// own language.
+std::string MessageIn(DWORD code, WORD language) {
+  wchar_t* text = nullptr;
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                 MAKELANGID(language, SUBLANG_DEFAULT), reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (text == nullptr) return "";
+  std::wstring message = text;
+  LocalFree(text);
+  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ')) message.pop_back();
+  return codec::Utf16ToCp932Lossy(message);
+}
+
+TEST(RunProgram, ReasonIsTheSystemsMessage) {
+  const std::string english = MessageIn(ERROR_FILE_NOT_FOUND, LANG_ENGLISH);
+  const std::string japanese = MessageIn(ERROR_FILE_NOT_FOUND, LANG_JAPANESE);
+  ASSERT_FALSE(english.empty());
+  ASSERT_FALSE(japanese.empty());
+  EXPECT_NE(english, japanese);
+  const plat::RunResult run = plat::OpenInEditor("C:\\velmora-no-folder\\editor.exe", "x.txt");
+  EXPECT_EQ(run.state, plat::RunState::NotStarted);
+  EXPECT_EQ(run.program, "C:\\velmora-no-folder\\editor.exe");
+  EXPECT_EQ(run.reasonEn, english);
+  EXPECT_EQ(run.reasonJa, japanese);
+  EXPECT_EQ(run.Reason(true), japanese);
 }
 
 TEST_F(InFolder, BatchFilesAreNotStarted) {
   Enter("batch");
-  std::ofstream("edit.bat") << "@echo off\r\necho started > started.txt\r\n";
-  EXPECT_EQ(plat::OpenInEditor((fs::current_path() / "edit.bat").string(), "x & echo y"), -1);
+  for (const char* name : {"edit.bat", "EDIT.CMD"}) {
+    std::ofstream(name) << "@echo off\r\necho started > started.txt\r\n";
+    const std::string path = (fs::current_path() / name).string();
+    const plat::RunResult run = plat::OpenInEditor(path, "x & echo y");
+    EXPECT_EQ(run.state, plat::RunState::Refused) << name;
+    EXPECT_EQ(run.program, path);
+    EXPECT_EQ(run.reasonEn, "");
+  }
   EXPECT_FALSE(fs::exists("started.txt"));
 }
 
@@ -84,7 +122,7 @@ TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
   fs::create_directories(fs::u8path(u8"日本語フォルダ/中"));
   std::ofstream(fs::u8path(u8"日本語フォルダ/ファイル.txt"), std::ios::binary) << std::string(1234, 'x');
   console::Capture cap;
-  EXPECT_EQ(plat::ListFolder("日本語フォルダ"), 0);
+  EXPECT_EQ(ExitOf(plat::ListFolder("日本語フォルダ")), 0);
   const std::string text = cap.Text();
   EXPECT_NE(text.find(u8"\\一覧\\日本語フォルダ\n"), std::string::npos) << text;
   EXPECT_NE(text.find(u8"             1,234 ファイル.txt\n"), std::string::npos) << text;
@@ -99,10 +137,13 @@ TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
   EXPECT_EQ(text.substr(start + 14, 1), ":");
 
   cap.Clear();
-  EXPECT_EQ(plat::ListFolder("no such folder"), 1);
+  const plat::RunResult missing = plat::ListFolder("no such folder");
+  EXPECT_EQ(missing.state, plat::RunState::NotStarted);
+  EXPECT_EQ(missing.program, "dir");
+  EXPECT_FALSE(missing.reasonEn.empty());
   EXPECT_NE(cap.Text().find("File Not Found\n"), std::string::npos);
   cap.Clear();
-  EXPECT_EQ(plat::ListFolder(""), 0);  // the current folder
+  EXPECT_EQ(ExitOf(plat::ListFolder("")), 0);  // the current folder
   EXPECT_NE(cap.Text().find(u8"日本語フォルダ\n"), std::string::npos);
 }
 
