@@ -65,7 +65,9 @@ extern Stream<wchar_t> wout; // the wide console
 // The letter of the key that, with Ctrl, ends typed input: D on POSIX terminals, Z on Windows.
 extern const char kEndOfInputKey[];
 
-// Reads one line; the LF and a CR before it are dropped. False at end of input with nothing read.
+// Reads one line as its bytes; the LF and a CR before it are dropped. False at end of input with
+// nothing read. ReadLine gives the line as text: a well-formed UTF-8 line is UTF-8, any other is
+// CP932 (what a Windows command processor writes into a pipe or a file).
 bool ReadLineUtf8(std::string& line);
 bool ReadLine(std::string& cp932);
 bool ReadLine(std::wstring& utf16);
