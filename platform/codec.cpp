@@ -105,6 +105,18 @@ std::wstring Utf16BytesToUnits(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
+std::string Utf16UnitsToBytes(std::wstring_view units, bool bigEndian) {
+  std::string bytes;
+  bytes.reserve(units.size() * 2);
+  for (wchar_t w : units) {
+    const auto u = static_cast<uint16_t>(w);
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? hi : lo;
+    bytes += bigEndian ? lo : hi;
+  }
+  return bytes;
+}
+
 namespace {
 
 // Length of the CP932 character at in[i] as the lossy forms take it.

@@ -13,8 +13,9 @@ bool Utf16ToCp932(std::wstring_view in, std::string& out);
 bool Utf8ToUtf16(std::string_view in, std::wstring& out);
 bool Utf16ToUtf8(std::wstring_view in, std::string& out);
 
-// UTF-16 bytes to units; an odd last byte is dropped.
+// UTF-16 bytes to units; an odd last byte is dropped. And units to bytes.
 std::wstring Utf16BytesToUnits(std::string_view bytes, bool bigEndian);
+std::string Utf16UnitsToBytes(std::wstring_view units, bool bigEndian);
 
 // Lossy forms for text content: what cannot be read or held becomes '?' and the rest is kept.
 // A CP932 lead byte takes its follower only when that can be a second byte.

@@ -53,18 +53,6 @@ unsigned UnitAt(const std::string& bytes, size_t i, Form form) {
   return byte(i);
 }
 
-std::string UnitsToBytes(const std::wstring& units, bool bigEndian) {
-  std::string bytes;
-  bytes.reserve(units.size() * 2);
-  for (wchar_t w : units) {
-    const auto u = static_cast<unsigned>(w) & 0xFFFF;
-    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
-    bytes += bigEndian ? hi : lo;
-    bytes += bigEndian ? lo : hi;
-  }
-  return bytes;
-}
-
 std::wstring Decode(Form form, const std::string& bytes) {
   switch (form) {
     case Form::kUtf16Le: return codec::Utf16BytesToUnits(bytes, false);
@@ -77,8 +65,8 @@ std::wstring Decode(Form form, const std::string& bytes) {
 // A text without line ends in the file's form.
 std::string Encode(Form form, const std::string& cp932) {
   switch (form) {
-    case Form::kUtf16Le: return UnitsToBytes(codec::Cp932ToUtf16Lossy(cp932), false);
-    case Form::kUtf16Be: return UnitsToBytes(codec::Cp932ToUtf16Lossy(cp932), true);
+    case Form::kUtf16Le: return codec::Utf16UnitsToBytes(codec::Cp932ToUtf16Lossy(cp932), false);
+    case Form::kUtf16Be: return codec::Utf16UnitsToBytes(codec::Cp932ToUtf16Lossy(cp932), true);
     case Form::kUtf8:
     case Form::kUtf8Mark: return codec::Cp932ToUtf8Lossy(cp932);
     case Form::kCp932: return cp932;

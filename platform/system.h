@@ -43,6 +43,13 @@ struct RunResult {
   const std::string& Reason(bool japanese) const { return japanese ? reasonJa : reasonEn; }
 };
 
+// result, now for a program that started and ended with code.
+inline RunResult EndedWith(RunResult result, int code) {
+  result.state = RunState::Ended;
+  result.exitCode = code;
+  return result;
+}
+
 // Starts a program with separate arguments (narrow CP932 texts) and waits for it. A program
 // named without a folder is looked for on the system's program path (on Windows: the program's
 // own folder, the system folders, then PATH; never the current folder, which holds the user's

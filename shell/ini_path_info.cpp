@@ -1,5 +1,6 @@
 #include "shell/ini_path_info.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "common/text_utils.h"
@@ -30,9 +31,14 @@ bool ReadCurrentDirForNames(std::string& dir) {
   return ReadCurrentDirW(dirW);
 }
 
-std::string PathInDir(const std::string& dir, const std::string& name) {
-  return dir.empty() ? name : dir + plat::kPathSep + name;
+template <class CharT>
+std::basic_string<CharT> PathInDir(const std::basic_string<CharT>& dir, const std::basic_string<CharT>& name) {
+  if (dir.empty()) return name;
+  if constexpr (std::is_same_v<CharT, char>) return dir + plat::kPathSep + name;
+  else return dir + plat::kPathSepW + name;
 }
+template std::string PathInDir(const std::string&, const std::string&);
+template std::wstring PathInDir(const std::wstring&, const std::wstring&);
 
 void IniPathInfo::ToolWin() {
   std::string dir;
@@ -40,7 +46,6 @@ void IniPathInfo::ToolWin() {
   if (!ReadCurrentDirForNames(dir)) console::out << "iRt=" << 0 << ": Fail to SetCurrentDirChH()" << console::endl;
   if (!ReadCurrentDirW(dirW)) console::out << "iRt=" << 0 << ": Fail to SetCurrentDirChWH()" << console::endl;
   // Never the root: a folder that cannot be read leaves the name relative to it.
-  IniPath = PathInDir(dir, kIniFileName);
-  IniPathW = StrToWstr(kIniFileName);
-  if (!dirW.empty()) IniPathW = dirW + plat::kPathSepW + IniPathW;
+  IniPath = PathInDir(dir, std::string(kIniFileName));
+  IniPathW = PathInDir(dirW, StrToWstr(kIniFileName));
 }

@@ -21,4 +21,5 @@ bool ReadCurrentDirW(std::wstring& dir);
 // (dir is then empty as well).
 bool ReadCurrentDirForNames(std::string& dir);
 // name in the folder dir; name alone (relative to the current folder) where dir is empty.
-std::string PathInDir(const std::string& dir, const std::string& name);
+template <class CharT>
+std::basic_string<CharT> PathInDir(const std::basic_string<CharT>& dir, const std::basic_string<CharT>& name);

@@ -44,17 +44,6 @@ bool Convert(iconv_t cd, const char* data, size_t size, std::string& out) {
   return true;
 }
 
-std::string UnitsToLeBytes(std::wstring_view in) {
-  std::string bytes;
-  bytes.reserve(in.size() * 2);
-  for (wchar_t w : in) {
-    auto u = static_cast<uint16_t>(w);
-    bytes.push_back(static_cast<char>(u & 0xFF));
-    bytes.push_back(static_cast<char>(u >> 8));
-  }
-  return bytes;
-}
-
 }  // namespace
 
 bool Cp932ToUtf16(std::string_view in, std::wstring& out) {
@@ -66,7 +55,7 @@ bool Cp932ToUtf16(std::string_view in, std::wstring& out) {
 }
 
 bool Utf16ToCp932(std::wstring_view in, std::string& out) {
-  std::string bytes = UnitsToLeBytes(in);
+  std::string bytes = Utf16UnitsToBytes(in, false);
   return Convert(Descriptor(false), bytes.data(), bytes.size(), out);
 }
 

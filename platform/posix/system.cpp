@@ -55,12 +55,6 @@ RunResult NotStarted(RunResult& result, int error) {
   return result;
 }
 
-RunResult Ended(RunResult& result, int code) {
-  result.state = RunState::Ended;
-  result.exitCode = code;
-  return result;
-}
-
 }  // namespace
 
 bool PerfCounter(int64_t& ticks) {
@@ -93,16 +87,16 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
   if (error != 0) return NotStarted(result, error);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return Ended(result, -1);
+    if (errno != EINTR) return EndedWith(result, -1);
   }
   if (WIFEXITED(status)) {
     // Where the spawn cannot report a failed start (under an emulator), the child that could
     // not become the program ends with 127.
     if (WEXITSTATUS(status) == 127) return NotStarted(result, ENOENT);
-    return Ended(result, WEXITSTATUS(status));
+    return EndedWith(result, WEXITSTATUS(status));
   }
   // Ended by a signal: the code a shell shows for it.
-  return Ended(result, WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1);
+  return EndedWith(result, WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1);
 }
 
 RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {

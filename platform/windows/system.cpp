@@ -144,12 +144,6 @@ RunResult NotStarted(RunResult result, DWORD code) {
   return result;
 }
 
-RunResult Ended(RunResult result, int code) {
-  result.state = RunState::Ended;
-  result.exitCode = code;
-  return result;
-}
-
 // Runs argv; the result names program.
 RunResult RunWide(const std::vector<std::wstring>& argv, const std::string& named) {
   RunResult result;
@@ -184,7 +178,7 @@ RunResult RunWide(const std::vector<std::wstring>& argv, const std::string& name
   DWORD code = 0;
   const bool got = GetExitCodeProcess(pi.hProcess, &code) != 0;
   CloseHandle(pi.hProcess);
-  return Ended(result, got ? static_cast<int>(code) : -1);
+  return EndedWith(result, got ? static_cast<int>(code) : -1);
 }
 
 // The wide forms of argv; false with the index of a text that has none.
@@ -331,7 +325,7 @@ RunResult ListFolder(const std::string& folder) {
   console::out << RightAligned(std::to_string(fileCount), 16) << " File(s) " << RightAligned(Grouped(bytes), 14)
                << " bytes" << console::endl
                << RightAligned(std::to_string(folderCount), 16) << " Dir(s)" << console::endl;
-  return Ended(result, 0);
+  return EndedWith(result, 0);
 }
 
 }  // namespace plat

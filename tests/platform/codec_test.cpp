@@ -76,6 +76,8 @@ TEST(Codec, Utf16BytesToUnits) {
   EXPECT_EQ(codec::Utf16BytesToUnits(be, true), units);
   EXPECT_EQ(codec::Utf16BytesToUnits(le + "\x41", false), units);  // odd last byte dropped
   EXPECT_EQ(codec::Utf16BytesToUnits("", true), L"");
+  EXPECT_EQ(codec::Utf16UnitsToBytes(units, false), le);
+  EXPECT_EQ(codec::Utf16UnitsToBytes(units, true), be);
 }
 
 TEST(Codec, LossyFormsKeepWhatTheyCan) {
