@@ -185,17 +185,6 @@ bool Lookup(const std::string& section, const std::string& key, const std::strin
   return true;
 }
 
-// Cuts to at most max bytes without splitting a double-byte character.
-std::string CutCp932(const std::string& s, size_t max) {
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t n = (codec::IsCp932Lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
-    if (i + n > max) break;
-    i += n;
-  }
-  return s.substr(0, i);
-}
-
 // A line the writer adds after the line at index (the end of the file for npos); the line
 // before it gets a line end when it had none.
 void InsertLine(ProfileFile& file, size_t index, const std::string& cp932) {
@@ -208,10 +197,10 @@ void InsertLine(ProfileFile& file, size_t index, const std::string& cp932) {
 }  // namespace
 
 std::string GetString(const std::string& section, const std::string& key,
-                      const std::string& fallback, const std::string& path, size_t size) {
+                      const std::string& fallback, const std::string& path) {
   std::string value;
   if (!Lookup(section, key, path, value)) value = fallback;
-  return size == 0 ? std::string() : CutCp932(value, size - 1);
+  return value;
 }
 
 int32_t GetInt(const std::string& section, const std::string& key, int32_t fallback,

@@ -19,9 +19,10 @@
 
 namespace profile {
 
-// The value, cut to size - 1 bytes, or the default when the file, section or key is missing.
+// The whole value, to the end of its line, or the default when the file, section or key is
+// missing. Values are never cut: a path cut on reading would be written back cut.
 std::string GetString(const std::string& section, const std::string& key,
-                      const std::string& fallback, const std::string& path, size_t size = 256);
+                      const std::string& fallback, const std::string& path);
 
 // The value's leading decimal number (saturating at the 32-bit limits), 0 for a value that does
 // not start with one, or the default when the file, section or key is missing.

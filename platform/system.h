@@ -51,13 +51,15 @@ inline RunResult EndedWith(RunResult result, int code) {
 }
 
 // Starts a program with separate arguments (narrow CP932 texts) and waits for it. A program
-// named without a folder is looked for on the system's program path (on Windows: the program's
-// own folder, the system folders, then PATH; never the current folder, which holds the user's
-// files).
+// named without a folder is looked for on the system's program path (on Windows: the system
+// folders, then the folders of PATH named in full; never the current folder nor the program's
+// own, where the user's files lie). On Windows a name is judged as the system opens it: a batch
+// file is refused however its name is spelt ("ed.bat. ", "ED.CMD::$DATA").
 RunResult RunProgram(const std::vector<std::string>& argv);
 
-// Opens a file in a text editor. "notepad.exe" stands for the system's text editor (notepad on
-// Windows; $VISUAL, then $EDITOR, then vi elsewhere); any other editor path is run as given. The
+// Opens a file in a text editor. "notepad.exe" stands for the system's text editor (on Windows
+// notepad from the system folder, then the Windows folder; $VISUAL, then $EDITOR, then vi
+// elsewhere); any other editor is run as RunProgram runs it. The
 // file name is one argument whatever it holds, and never taken for an option. The result names
 // the program that was (to be) started: the system's editor as found, else the path as given.
 RunResult OpenInEditor(const std::string& editor, const std::string& fileName);

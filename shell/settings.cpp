@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr size_t kIniValueSize = 256;
 constexpr int kEditorTableN = 5;
 
 // A 0-or-1 index; any other value is 0.
@@ -32,7 +31,7 @@ std::string DefaultSrcFilePath() {
 }
 
 std::string GetIniString(std::string section, std::string key, std::string fallback, std::string path) {
-  return profile::GetString(section, key, fallback, path, kIniValueSize);
+  return profile::GetString(section, key, fallback, path);
 }
 
 int32_t GetIniInt(std::string section, std::string key, int32_t fallback, std::string path) {

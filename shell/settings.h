@@ -28,7 +28,7 @@ int ReadIniSettings(std::string path);
 // cannot be written is reported in one line.
 int WriteIniSettings(std::string path);
 
-// One value (at most 255 bytes), or the default when the file or the key is missing.
+// One value, whole, or the default when the file or the key is missing.
 std::string GetIniString(std::string section, std::string key, std::string fallback, std::string path);
 int32_t GetIniInt(std::string section, std::string key, int32_t fallback, std::string path);
 // The decimal text of value; false when the file could not be written.

@@ -52,10 +52,39 @@ bool IsFile(const std::wstring& path) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
 bool HasExtension(const std::wstring& name) {
   const size_t slash = name.find_last_of(L"\\/:");
   const size_t dot = name.find_last_of(L'.');
   return dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
+}
+
+bool EndsWithNoCase(const std::wstring& text, const std::wstring& tail) {
+  if (text.size() < tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i) {
+    wchar_t a = text[text.size() - tail.size() + i], b = tail[i];
+    if (a >= L'a' && a <= L'z') a = static_cast<wchar_t>(a - L'a' + L'A');
+    if (b >= L'a' && b <= L'z') b = static_cast<wchar_t>(b - L'a' + L'A');
+    if (a != b) return false;
+  }
+  return true;
+}
+
+// The name as the system opens it: it drops the data-stream suffix ("ed.bat::$DATA") and the
+// dots and blanks that end the last part of a name ("ed.bat. ."), so such a name opens the
+// same file as the plain one and must be judged as the plain one.
+std::wstring NameAsOpened(std::wstring name) {
+  for (;;) {
+    const size_t before = name.size();
+    if (EndsWithNoCase(name, L"::$DATA")) name.resize(name.size() - 7);
+    else if (EndsWithNoCase(name, L":$DATA")) name.resize(name.size() - 6);
+    const size_t part = name.find_last_of(L"\\/:") + 1;  // 0 where the name has no folder
+    size_t end = name.size();
+    while (end > part && (name[end - 1] == L'.' || name[end - 1] == L' ')) --end;
+    if (end > part) name.resize(end);  // a part of nothing but dots ("..") is a folder's name
+    if (name.size() == before) return name;
+  }
 }
 
 bool FileWithExe(const std::wstring& path, std::wstring& found) {
@@ -70,14 +99,46 @@ bool FileWithExe(const std::wstring& path, std::wstring& found) {
   return false;
 }
 
-// The folders where a program named without a folder is looked for, in order.
-std::vector<std::wstring> ProgramFolders() {
+// A folder named from the root of a drive or a server; any other PATH entry would be looked up
+// from the current folder.
+bool IsFullFolder(const std::wstring& folder) {
+  if (folder.size() >= 3 && folder[1] == L':' && IsSeparator(folder[2])) return true;
+  return folder.size() >= 2 && IsSeparator(folder[0]) && IsSeparator(folder[1]);
+}
+
+// A folder's full name without separators at its end, for comparing folders.
+std::wstring FolderKey(const std::wstring& folder) {
+  std::wstring full;
+  if (!GrowingCall(full, [&folder](DWORD n, wchar_t* b) { return GetFullPathNameW(folder.c_str(), n, b, nullptr); })) {
+    full = folder;
+  }
+  while (full.size() > 3 && IsSeparator(full.back())) full.pop_back();
+  return full;
+}
+
+bool SameFolder(const std::wstring& a, const std::wstring& b) {
+  const std::wstring x = FolderKey(a), y = FolderKey(b);
+  return CompareStringOrdinal(x.c_str(), static_cast<int>(x.size()), y.c_str(), static_cast<int>(y.size()), TRUE) ==
+         CSTR_EQUAL;
+}
+
+// The system folder, then the Windows folder: where the system's own programs are.
+std::vector<std::wstring> SystemFolders() {
   std::vector<std::wstring> folders;
   std::wstring folder;
-  if (ModuleFolder(folder)) folders.push_back(folder);
   if (GrowingCall(folder, [](DWORD n, wchar_t* b) { return GetSystemDirectoryW(b, n); })) folders.push_back(folder);
   if (GrowingCall(folder, [](DWORD n, wchar_t* b) { return GetWindowsDirectoryW(b, n); })) folders.push_back(folder);
-  std::wstring path;
+  return folders;
+}
+
+// Where a program named without a folder is looked for: the system folders, then the folders of
+// PATH. Never the current folder nor the program's own: the user's sources lie there (often a
+// download folder or a shared stick), and anything lying beside them must not run.
+std::vector<std::wstring> ProgramFolders() {
+  std::vector<std::wstring> folders = SystemFolders();
+  std::wstring own, current, path;
+  const bool hasOwn = ModuleFolder(own);
+  const bool hasCurrent = WorkingDir(current);
   if (GrowingCall(path, [](DWORD n, wchar_t* b) { return GetEnvironmentVariableW(L"PATH", b, n); })) {
     size_t start = 0;
     while (start <= path.size()) {
@@ -85,32 +146,28 @@ std::vector<std::wstring> ProgramFolders() {
       if (end == std::wstring::npos) end = path.size();
       std::wstring entry = path.substr(start, end - start);
       if (entry.size() >= 2 && entry.front() == L'"' && entry.back() == L'"') entry = entry.substr(1, entry.size() - 2);
-      // An empty or "." entry would be the current folder.
-      if (!entry.empty() && entry != L".") folders.push_back(entry);
+      const bool excluded = !IsFullFolder(entry) || (hasOwn && SameFolder(entry, own)) ||
+                            (hasCurrent && SameFolder(entry, current));
+      if (!excluded) folders.push_back(entry);
       start = end + 1;
     }
   }
   return folders;
 }
 
-bool FindProgram(const std::wstring& name, std::wstring& found) {
+// name as found in folders, or as named where it has a folder.
+bool FindProgram(const std::wstring& name, const std::vector<std::wstring>& folders, std::wstring& found) {
   if (name.empty()) return false;
   if (name.find_first_of(L"\\/:") != std::wstring::npos) return FileWithExe(name, found);
-  for (const std::wstring& folder : ProgramFolders()) {
+  for (const std::wstring& folder : folders) {
     if (FileWithExe(folder + L"\\" + name, found)) return true;
   }
   return false;
 }
 
 // Batch files run through the command processor, which would read the arguments as commands.
-bool IsBatchFile(const std::wstring& path) {
-  if (path.size() < 4) return false;
-  std::wstring ext = path.substr(path.size() - 4);
-  for (wchar_t& c : ext) {
-    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-  }
-  return ext == L".bat" || ext == L".cmd";
-}
+// path is a name as the system opens it.
+bool IsBatchFile(const std::wstring& path) { return EndsWithNoCase(path, L".bat") || EndsWithNoCase(path, L".cmd"); }
 
 void InheritStd(DWORD which) {
   HANDLE h = GetStdHandle(which);
@@ -150,7 +207,7 @@ RunResult RunWide(const std::vector<std::wstring>& argv, const std::string& name
   result.program = named;
   if (argv.empty()) return NotStarted(result, ERROR_INVALID_PARAMETER);
   std::wstring program;
-  if (!FindProgram(argv[0], program)) return NotStarted(result, ERROR_FILE_NOT_FOUND);
+  if (!FindProgram(NameAsOpened(argv[0]), ProgramFolders(), program)) return NotStarted(result, ERROR_FILE_NOT_FOUND);
   if (IsBatchFile(program)) {
     result.state = RunState::Refused;
     return result;
@@ -257,6 +314,16 @@ RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   std::vector<std::wstring> argv;
   size_t failed = 0;
   if (!WideArgs({program, fileName}, argv, failed)) return NoWideForm(program, failed);
+  if (IsSystemEditor(editor)) {
+    // The system's editor comes from the system's folders alone.
+    std::wstring found;
+    if (!FindProgram(L"notepad.exe", SystemFolders(), found)) {
+      RunResult result;
+      result.program = program;
+      return NotStarted(result, ERROR_FILE_NOT_FOUND);
+    }
+    argv[0] = found;
+  }
   // A name that starts like a switch ("/p" prints, "-x") goes as the same file's full path.
   const std::wstring& name = argv[1];
   if (!name.empty() && (name[0] == L'/' || name[0] == L'-')) {

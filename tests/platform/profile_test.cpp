@@ -47,10 +47,19 @@ TEST_F(Profile, IntegersParseTheLeadingNumber) {
   for (const auto& c : cases) EXPECT_EQ(profile::GetInt("M", c.first, 5, path), c.second) << c.first;
 }
 
-TEST_F(Profile, ValuesAreCutTo255Bytes) {
-  Put("[M]\nlong=" + std::string(300, 'x') + "\n");
-  EXPECT_EQ(profile::GetString("M", "long", "", path).size(), 255u);
-  EXPECT_EQ(profile::GetString("M", "long", "", path, 4), "xxx");
+// A value is never cut, whatever its length: a path cut on reading would be saved cut.
+TEST_F(Profile, LongValuesAreReadAndWrittenWhole) {
+  std::string kanji;
+  for (int i = 0; i < 200; ++i) kanji += u8"表";
+  const std::string ascii(1000, 'x');
+  Put(u8"[M]\nlong=" + ascii + u8"\npath=C:\\" + kanji + u8"\\a.txt\n");
+  EXPECT_EQ(profile::GetString("M", "long", "", path), ascii);
+  const std::string cp932 = profile::GetString("M", "path", "", path);
+  EXPECT_EQ(cp932.size(), 3u + 400u + 6u);
+  EXPECT_EQ(codec::Cp932ToUtf8Lossy(cp932), u8"C:\\" + kanji + u8"\\a.txt");
+  ASSERT_TRUE(profile::WriteString("M", "path", cp932 + "x", path));
+  EXPECT_EQ(codec::Cp932ToUtf8Lossy(profile::GetString("M", "path", "", path)), u8"C:\\" + kanji + u8"\\a.txtx");
+  EXPECT_EQ(profile::GetString("M", "long", "", path), ascii);
 }
 
 TEST_F(Profile, NewKeysAreAppendedInOrderOfWriting) {

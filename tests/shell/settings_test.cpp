@@ -125,10 +125,25 @@ TEST_F(Settings, DefaultSourceIsRelativeWhereTheFolderHasNoNarrowName) {
   EXPECT_NE(IniText().find("\nLastAssembledSrcFilePath=" + src + "\n"), std::string::npos) << IniText();
 }
 
-TEST_F(Settings, LongValueIsCutTo255Bytes) {
-  WriteFile(ini, "[Editor]\nTextEditorPath1=" + std::string(300, 'e') + "\n");
-  Run("", [&] { ReadIniSettings(ini); });
-  EXPECT_EQ(pBasicData->TextEditorPath[1], std::string(255, 'e'));
+// A source in a folder of Japanese names (130 kanji: 265 bytes in CP932, 395 in UTF-8) and an
+// editor path of 305 bytes come whole from the file, reach the objects whole and go back whole.
+TEST_F(Settings, LongPathsAreReadAndWrittenBackWhole) {
+  std::string folder;
+  for (int i = 0; i < 130; ++i) folder += u8"漢";
+  const std::string src = folder + u8"/a.txt";
+  const std::string editor = std::string(300, 'e') + ".exe";
+  const std::string file = u8"[Mode]\nLang=ENU\nFightFunc=WP\nTimeFunction=QPC\nTimeFuncIntFlag=0\n"
+                           u8"SimpleTitleIndex=0\nBusyModeIndex=1\nSilentModeIndex=0\n[Assembler]\n"
+                           u8"LastAssembledSrcFilePath=" + src + u8"\n[Editor]\nTextEditorIndex=1\n"
+                           u8"TextEditorPath1=" + editor + u8"\nTextEditorPath2=\n";
+  WriteFile(ini, file);
+  EXPECT_EQ(ReadThenWrite(), "");
+  EXPECT_EQ(pSessionData->LastAssembledSrcFilePath.size(), 266u);
+  EXPECT_EQ(pSessionData->LastAssembledSrcFilePathW.size(), 136u);
+  EXPECT_EQ(pBasicData->SrcFileName, pSessionData->LastAssembledSrcFilePath);
+  EXPECT_EQ(pBasicData->TextEditorPath[1], editor);
+  EXPECT_EQ(pSessionData->TextEditorPath[1], editor);
+  EXPECT_EQ(IniText(), file);
 }
 
 TEST_F(Settings, FileThatCannotBeWrittenIsReportedInOneLine) {

@@ -4,6 +4,7 @@
 //   cat        prints each file as text (UTF-8, LF), whatever form the program wrote it in
 //   touch, rm  makes or removes each file
 //   true       does nothing
+//   where      prints the path it was started from
 //   anything else (showargs, notepad, ...) prints its name and each argument in brackets
 // Started as notepad (the system's editor on Windows), it plays the part that VELMORA_STANDIN
 // names, when that is set.
@@ -35,6 +36,8 @@ int main() {
   const std::vector<std::string> args = test_sys::OwnArgs();
   int status = 0;
   if (role == "true") {
+  } else if (role == "where") {
+    test_sys::WriteStdout(test_sys::SelfPath() + "\n");
   } else if (role == "cat") {
     for (const std::string& a : args) {
       std::ifstream in(std::filesystem::u8path(a), std::ios::binary);

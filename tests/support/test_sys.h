@@ -31,6 +31,10 @@ void WriteStdout(const std::string& bytes);
 // A program that plays role (touch, rm, true, cat, showargs) when the program under test starts
 // it by the returned name: the system's own program where it has one, else the tests' stand-in.
 std::string StandIn(const std::string& role);
+// The stand-in becomes the system's text editor where the system has it in a fixed place
+// (notepad.exe of the Windows system folder); false when it could not be put there. Started so,
+// it prints its name and its arguments until SystemEditorPlays gives it a role.
+bool PlaceSystemEditor();
 // The system's text editor, as the program under test finds it, plays role from now on; an
 // empty role leaves it unset.
 void SystemEditorPlays(const std::string& role);

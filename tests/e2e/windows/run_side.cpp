@@ -1,12 +1,15 @@
-// On Windows the program looks for a program named without a folder (the system editor
-// notepad.exe, a configured editor such as cat) beside itself first: the run starts a copy of it
-// in bin/, beside copies of the stand-in under those names. It lists folders itself. The files
-// it writes are CP932 with CR LF.
+// On Windows the program finds a configured editor named without a folder (cat, showargs) in
+// the folders of PATH and the system's editor (notepad.exe) in the system folder, never beside
+// itself: the run starts a copy of it that has copies of itself under those names beside it,
+// which would show its banner if they ran, while the stand-ins lie in bin/, on PATH, and in the
+// system folder of the tests' own wine prefix. It lists folders itself. The files it writes are
+// CP932 with CR LF.
 #include "e2e/run_side.h"
 
 #include <windows.h>
 
 #include "e2e/written_text.h"
+#include "support/test_sys.h"
 
 namespace fs = std::filesystem;
 
@@ -22,16 +25,27 @@ bool AsksForJapanese(const std::vector<std::string>& env) {
   return false;
 }
 
+std::string CurrentPath() {
+  std::wstring path(32767, L'\0');
+  const DWORD n = GetEnvironmentVariableW(L"PATH", path.data(), static_cast<DWORD>(path.size()));
+  path.resize(n < path.size() ? n : 0);
+  return fs::path(path).u8string();
+}
+
 }  // namespace
 
 Launch PrepareBin(const fs::path& bin, const std::string& program) {
   const fs::path self = fs::u8path(program);
-  const fs::path copy = bin / self.filename();
+  const fs::path own = bin / "velmora";
+  fs::create_directories(own);
+  const fs::path copy = own / self.filename();
   fs::copy_file(self, copy);
-  for (const char* name : {"notepad.exe", "showargs.exe", "cat.exe"}) {
+  for (const char* name : {"notepad.exe", "cat.exe"}) fs::copy_file(self, own / name);
+  for (const char* name : {"showargs.exe", "cat.exe"}) {
     fs::copy_file(fs::u8path(VELMORA_E2E_STANDIN_PATH), bin / name);
   }
-  return {copy.u8string(), {}};
+  test_sys::PlaceSystemEditor();
+  return {copy.u8string(), {"Path=", "PATH=" + bin.u8string() + ";" + CurrentPath()}};
 }
 
 // A Windows program takes its code page from the system, not from its environment; under wine

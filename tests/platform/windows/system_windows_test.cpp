@@ -1,6 +1,7 @@
-// Starting programs on Windows: the command line that CreateProcessW gets, the system's editor
-// (notepad, looked for beside the program and in the system's folders, never in the current
-// folder), and the folder listing made in the layout of the command processor's "dir".
+// Starting programs on Windows: the command line that CreateProcessW gets, where programs are
+// looked for (the system's editor in the system folder only, other programs there and on PATH,
+// never in the current folder nor beside the program), batch files refused however they are
+// spelt, and the folder listing made in the layout of the command processor's "dir".
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -104,10 +105,16 @@ TEST(RunProgram, ReasonIsTheSystemsMessage) {
   EXPECT_EQ(run.Reason(true), japanese);
 }
 
-TEST_F(InFolder, BatchFilesAreNotStarted) {
+// Every spelling under which the system opens a batch file gets the plain name's refusal.
+TEST_F(InFolder, BatchFilesAreNotStartedHoweverSpelt) {
   Enter("batch");
-  for (const char* name : {"edit.bat", "EDIT.CMD"}) {
-    std::ofstream(name) << "@echo off\r\necho started > started.txt\r\n";
+  for (const char* file : {"edit.bat", "edit.cmd"}) {
+    std::ofstream(file) << "@echo off\r\necho started > started.txt\r\n";
+  }
+  const char* const spellings[] = {"edit.bat",       "EDIT.CMD",      "edit.bat.",       "edit.CMD..",
+                                   "edit.bat. .",    "edit.bat ",     "edit.bat::$DATA", "edit.cmd::$data",
+                                   "edit.bat.::$DATA", "edit.bat::$DATA. "};
+  for (const char* name : spellings) {
     const std::string path = (fs::current_path() / name).string();
     const plat::RunResult run = plat::OpenInEditor(path, "x & echo y");
     EXPECT_EQ(run.state, plat::RunState::Refused) << name;
@@ -115,6 +122,55 @@ TEST_F(InFolder, BatchFilesAreNotStarted) {
     EXPECT_EQ(run.reasonEn, "");
   }
   EXPECT_FALSE(fs::exists("started.txt"));
+}
+
+// A notepad.exe beside the program or in the current folder (a download folder holds anything)
+// is not the system's editor: that one comes from the system folder.
+TEST_F(InFolder, SystemEditorComesFromTheSystemFolder) {
+  Enter("decoys");
+  const fs::path beside = fs::u8path(probe::SelfPath()).parent_path() / "notepad.exe";
+  std::error_code ec;
+  fs::copy_file(fs::u8path(test_sys::StandIn("where")), beside, fs::copy_options::overwrite_existing, ec);
+  fs::copy_file(fs::u8path(test_sys::StandIn("where")), "notepad.exe", fs::copy_options::overwrite_existing, ec);
+  ASSERT_TRUE(test_sys::PlaceSystemEditor());
+  test_sys::SystemEditorPlays("where");
+  {
+    test_sys::StdoutToFile shown("where.txt");
+    EXPECT_EQ(ExitOf(plat::OpenInEditor("NOTEPAD.EXE", "x.txt")), 0);
+  }
+  test_sys::SystemEditorPlays("");
+  wchar_t system[MAX_PATH];
+  ASSERT_NE(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  const std::string expected = codec::Utf16ToUtf8Lossy(std::wstring(system) + L"\\notepad.exe") + "\n";
+  const std::string shown = probe::ReadFile("where.txt");
+  EXPECT_EQ(CompareStringOrdinal(codec::Utf8ToUtf16Lossy(shown).c_str(), -1, codec::Utf8ToUtf16Lossy(expected).c_str(), -1, TRUE),
+            CSTR_EQUAL)
+      << shown;
+  fs::remove(beside, ec);
+}
+
+// A program named without a folder is looked for on PATH, in the folders PATH names in full;
+// not beside the program, nor in a folder that PATH names relative to the current one.
+TEST_F(InFolder, ProgramsAreLookedForOnPathNotBesideTheProgram) {
+  Enter("on path");
+  const fs::path beside = fs::u8path(probe::SelfPath()).parent_path() / "velmora_beside_tool.exe";
+  std::error_code ec;
+  fs::copy_file(fs::u8path(test_sys::StandIn("true")), beside, fs::copy_options::overwrite_existing, ec);
+  fs::create_directories("tools");
+  fs::copy_file(fs::u8path(test_sys::StandIn("true")), "tools/velmora_path_tool.exe", fs::copy_options::overwrite_existing, ec);
+  const std::string path = fs::current_path().u8string();
+  wchar_t saved[32767];
+  const DWORD n = GetEnvironmentVariableW(L"PATH", saved, 32767);
+  ASSERT_GT(n, 0u);
+
+  EXPECT_EQ(plat::RunProgram({"velmora_beside_tool"}).state, plat::RunState::NotStarted);
+  SetEnvironmentVariableW(L"PATH", (L"tools;.;" + std::wstring(saved)).c_str());
+  EXPECT_EQ(plat::RunProgram({"velmora_path_tool"}).state, plat::RunState::NotStarted);
+  SetEnvironmentVariableW(L"PATH", (codec::Utf8ToUtf16Lossy(path) + L"\\tools;" + saved).c_str());
+  EXPECT_EQ(ExitOf(plat::RunProgram({"velmora_path_tool"})), 0);
+  EXPECT_EQ(ExitOf(plat::OpenInEditor("velmora_path_tool.exe", "x.txt")), 0);
+  SetEnvironmentVariableW(L"PATH", saved);
+  fs::remove(beside, ec);
 }
 
 TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {

@@ -168,6 +168,9 @@ void WriteStdout(const std::string& bytes) {
 
 std::string StandIn(const std::string& role) { return role; }
 
+// The system's editor is chosen by $VISUAL here.
+bool PlaceSystemEditor() { return true; }
+
 void SystemEditorPlays(const std::string& role) {
   UnsetEnv("EDITOR");
   if (role.empty()) UnsetEnv("VISUAL");

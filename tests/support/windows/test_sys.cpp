@@ -220,8 +220,14 @@ ChildRun RunChild(const ChildSpec& spec) {
 namespace test_sys {
 namespace {
 
-// The stand-in under the name name.exe beside this program, copied there at first use; the
-// system's editor is looked for in the program's own folder first.
+bool SameBytes(const std::wstring& a, const std::wstring& b) {
+  std::ifstream x(std::filesystem::path(a), std::ios::binary), y(std::filesystem::path(b), std::ios::binary);
+  if (!x || !y) return false;
+  return std::string(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>()) ==
+         std::string(std::istreambuf_iterator<char>(y), std::istreambuf_iterator<char>());
+}
+
+// The stand-in under the name name.exe beside this program, copied there at first use.
 std::string StandInCopy(const std::string& name) {
   const std::filesystem::path self = std::filesystem::u8path(SelfPath());
   const std::filesystem::path copy = self.parent_path() / std::filesystem::u8path(name + ".exe");
@@ -243,12 +249,31 @@ void WriteStdout(const std::string& bytes) {
 
 std::string StandIn(const std::string& role) { return StandInCopy(role); }
 
+// The system's editor is notepad.exe of the system folder, and only there: the stand-in takes
+// its place in the tests' own wine prefix (wine_run.sh has wine prefer it to its own notepad).
+// Test programs run side by side, so it is put there whole, by one rename, and only once.
+bool PlaceSystemEditor() {
+  wchar_t folder[MAX_PATH];
+  const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return false;
+  const std::wstring target = std::wstring(folder) + L"\\notepad.exe";
+  const std::wstring standIn = Wide(VELMORA_STANDIN_PATH);
+  if (SameBytes(target, standIn)) return true;
+  const std::wstring part = target + L"." + std::to_wstring(GetCurrentProcessId()) + L".new";
+  if (CopyFileW(standIn.c_str(), part.c_str(), FALSE) &&
+      MoveFileExW(part.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    return true;
+  }
+  DeleteFileW(part.c_str());
+  return SameBytes(target, standIn);
+}
+
 void SystemEditorPlays(const std::string& role) {
   if (role.empty()) {
     UnsetEnv("VELMORA_STANDIN");
     return;
   }
-  StandInCopy("notepad");
+  PlaceSystemEditor();
   SetEnv("VELMORA_STANDIN", role);
 }
 

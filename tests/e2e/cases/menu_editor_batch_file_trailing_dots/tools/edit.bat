@@ -1,0 +1,2 @@
+@echo off
+echo started > started.txt
