@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -117,15 +118,7 @@ std::wstring Trim(const std::wstring& s) {
 
 // A name of the file against a name handed in (CP932), ASCII letters without case.
 bool SameNoCase(const std::wstring& a, const std::string& cp932) {
-  const std::wstring b = codec::Cp932ToUtf16Lossy(cp932);
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    wchar_t x = a[i], y = b[i];
-    if (x >= L'a' && x <= L'z') x = static_cast<wchar_t>(x - L'a' + L'A');
-    if (y >= L'a' && y <= L'z') y = static_cast<wchar_t>(y - L'a' + L'A');
-    if (x != y) return false;
-  }
-  return true;
+  return ascii::EqualNoCase<wchar_t>(a, codec::Cp932ToUtf16Lossy(cp932));
 }
 
 bool IsComment(const std::wstring& trimmed) {

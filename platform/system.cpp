@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/ascii.h"
 #include "platform/codec.h"
 #include "platform/working_dir.h"
 
@@ -47,15 +48,6 @@ int32_t ClockMs() {
   return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-bool IsSystemEditor(const std::string& editor) {
-  static const char kNotepad[] = "notepad.exe";
-  if (editor.size() != sizeof kNotepad - 1) return false;
-  for (size_t i = 0; i < editor.size(); ++i) {
-    char c = editor[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != kNotepad[i]) return false;
-  }
-  return true;
-}
+bool IsSystemEditor(const std::string& editor) { return ascii::EqualNoCase<char>(editor, "notepad.exe"); }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "platform/ascii.h"
 #include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/windows/command_line.h"
@@ -60,15 +61,11 @@ bool HasExtension(const std::wstring& name) {
   return dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
 }
 
-bool EndsWithNoCase(const std::wstring& text, const std::wstring& tail) {
-  if (text.size() < tail.size()) return false;
-  for (size_t i = 0; i < tail.size(); ++i) {
-    wchar_t a = text[text.size() - tail.size() + i], b = tail[i];
-    if (a >= L'a' && a <= L'z') a = static_cast<wchar_t>(a - L'a' + L'A');
-    if (b >= L'a' && b <= L'z') b = static_cast<wchar_t>(b - L'a' + L'A');
-    if (a != b) return false;
-  }
-  return true;
+bool EndsWithNoCase(const std::wstring& text, const wchar_t* tail) { return ascii::EndsWithNoCase<wchar_t>(text, tail); }
+
+// The full name of a file or folder; false, with the system's error to ask for, when it has none.
+bool FullPath(const std::wstring& name, std::wstring& full) {
+  return GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); });
 }
 
 // The name as the system opens it: it drops the data-stream suffix ("ed.bat::$DATA") and the
@@ -109,9 +106,7 @@ bool IsFullFolder(const std::wstring& folder) {
 // A folder's full name without separators at its end, for comparing folders.
 std::wstring FolderKey(const std::wstring& folder) {
   std::wstring full;
-  if (!GrowingCall(full, [&folder](DWORD n, wchar_t* b) { return GetFullPathNameW(folder.c_str(), n, b, nullptr); })) {
-    full = folder;
-  }
+  if (!FullPath(folder, full)) full = folder;
   while (full.size() > 3 && IsSeparator(full.back())) full.pop_back();
   return full;
 }
@@ -201,6 +196,12 @@ RunResult NotStarted(RunResult result, DWORD code) {
   return result;
 }
 
+RunResult NotStartedAs(const std::string& program, DWORD code) {
+  RunResult result;
+  result.program = program;
+  return NotStarted(result, code);
+}
+
 // Runs argv; the result names program.
 RunResult RunWide(const std::vector<std::wstring>& argv, const std::string& named) {
   RunResult result;
@@ -252,9 +253,7 @@ bool WideArgs(const std::vector<std::string>& argv, std::vector<std::wstring>& w
 
 // A program name without a wide form is not found; an argument without one cannot be given.
 RunResult NoWideForm(const std::string& program, size_t failed) {
-  RunResult result;
-  result.program = program;
-  return NotStarted(result, failed == 0 ? ERROR_FILE_NOT_FOUND : ERROR_NO_UNICODE_TRANSLATION);
+  return NotStartedAs(program, failed == 0 ? ERROR_FILE_NOT_FOUND : ERROR_NO_UNICODE_TRANSLATION);
 }
 
 // Digits with a comma before every group of three, as the listing shows sizes.
@@ -310,30 +309,21 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
 }
 
 RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
-  const std::string program = IsSystemEditor(editor) ? std::string("notepad.exe") : editor;
+  const bool systemEditor = IsSystemEditor(editor);
+  const std::string program = systemEditor ? std::string("notepad.exe") : editor;
   std::vector<std::wstring> argv;
   size_t failed = 0;
   if (!WideArgs({program, fileName}, argv, failed)) return NoWideForm(program, failed);
-  if (IsSystemEditor(editor)) {
+  if (systemEditor) {
     // The system's editor comes from the system's folders alone.
     std::wstring found;
-    if (!FindProgram(L"notepad.exe", SystemFolders(), found)) {
-      RunResult result;
-      result.program = program;
-      return NotStarted(result, ERROR_FILE_NOT_FOUND);
-    }
+    if (!FindProgram(argv[0], SystemFolders(), found)) return NotStartedAs(program, ERROR_FILE_NOT_FOUND);
     argv[0] = found;
   }
   // A name that starts like a switch ("/p" prints, "-x") goes as the same file's full path.
-  const std::wstring& name = argv[1];
-  if (!name.empty() && (name[0] == L'/' || name[0] == L'-')) {
-    std::wstring full;
-    if (!GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); })) {
-      RunResult result;
-      result.program = program;
-      return NotStarted(result, GetLastError());
-    }
-    argv[1] = full;
+  const std::wstring name = argv[1];
+  if (!name.empty() && (name[0] == L'/' || name[0] == L'-') && !FullPath(name, argv[1])) {
+    return NotStartedAs(program, GetLastError());
   }
   return RunWide(argv, program);
 }
@@ -348,9 +338,7 @@ RunResult ListFolder(const std::string& folder) {
     return NotStarted(result, ERROR_FILE_NOT_FOUND);
   }
   std::wstring full;
-  if (!GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); })) {
-    full = name;
-  }
+  if (!FullPath(name, full)) full = name;
   const DWORD a = GetFileAttributesW(full.c_str());
   const bool isFolder = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
   std::wstring shown = full;
