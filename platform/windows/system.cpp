@@ -10,6 +10,7 @@
 #include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/windows/command_line.h"
+#include "platform/windows/system_message.h"
 #include "platform/windows/wide_name.h"
 #include "platform/working_dir.h"
 
@@ -169,30 +170,11 @@ void InheritStd(DWORD which) {
   if (h != nullptr && h != INVALID_HANDLE_VALUE) SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
 }
 
-// The system's message for an error code, in CP932, as one line: in the language asked for
-// where the system has it, else in the system's own.
-std::string SystemMessage(DWORD code, WORD language) {
-  std::wstring message;
-  for (DWORD languageId : {static_cast<DWORD>(MAKELANGID(language, SUBLANG_DEFAULT)), DWORD{0}}) {
-    wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, languageId, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (n > 0 && text != nullptr) message.assign(text, n);
-    if (text != nullptr) LocalFree(text);
-    if (!message.empty()) break;
-  }
-  for (wchar_t& c : message) {
-    if (c == L'\r' || c == L'\n') c = L' ';
-  }
-  while (!message.empty() && message.back() == L' ') message.pop_back();
-  if (message.empty()) return "error " + std::to_string(code);
-  return codec::Utf16ToCp932Lossy(message);
-}
-
 RunResult NotStarted(RunResult result, DWORD code) {
   result.state = RunState::NotStarted;
-  result.reasonJa = SystemMessage(code, LANG_JAPANESE);
-  result.reasonEn = SystemMessage(code, LANG_ENGLISH);
+  const std::wstring name = codec::Cp932ToUtf16Lossy(result.program);
+  result.reasonJa = win::SystemMessage(code, LANG_JAPANESE, name);
+  result.reasonEn = win::SystemMessage(code, LANG_ENGLISH, name);
   return result;
 }
 

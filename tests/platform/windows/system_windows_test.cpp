@@ -14,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/system.h"
 #include "platform/windows/command_line.h"
+#include "platform/windows/system_message.h"
 #include "runner_fixture.h"
 #include "support/test_sys.h"
 
@@ -103,6 +104,32 @@ TEST(RunProgram, ReasonIsTheSystemsMessage) {
   EXPECT_EQ(run.reasonEn, english);
   EXPECT_EQ(run.reasonJa, japanese);
   EXPECT_EQ(run.Reason(true), japanese);
+}
+
+TEST(SystemMessage, InsertsAreFilledWithTheName) {
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"%1 is not a valid Win32 application.\r\n", L"ed.txt is not a valid Win32 application.  "},
+      {L"Bad EXE format for %1.", L"Bad EXE format for ed.txt."},
+      {L"%1 \u306e EXE \u30d5\u30a9\u30fc\u30de\u30c3\u30c8", L"ed.txt \u306e EXE \u30d5\u30a9\u30fc\u30de\u30c3\u30c8"},
+      {L"%2!s! and %10", L"ed.txt and ed.txt"},
+      {L"100%% done%n", L"100% done "},
+      {L"cut here%0 not shown", L"cut here"},
+      {L"a lone % at the end %", L"a lone % at the end %"},
+  };
+  for (const auto& [message, filled] : cases) EXPECT_EQ(plat::win::FillInserts(message, L"ed.txt"), filled);
+}
+
+// A file that is not a program: the system's reason names it in both languages, never "%1".
+TEST_F(InFolder, ReasonNamesAProgramThatIsNoProgram) {
+  Enter("no_program");
+  std::ofstream("ed.exe") << "not a program\n";
+  const std::string named = (fs::current_path() / "ed.exe").string();
+  const plat::RunResult run = plat::OpenInEditor(named, "x.txt");
+  ASSERT_EQ(run.state, plat::RunState::NotStarted);
+  for (const std::string* reason : {&run.reasonEn, &run.reasonJa}) {
+    EXPECT_EQ(reason->find("%1"), std::string::npos) << *reason;
+    EXPECT_NE(reason->find(named), std::string::npos) << *reason;
+  }
 }
 
 // Every spelling under which the system opens a batch file gets the plain name's refusal.
