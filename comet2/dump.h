@@ -8,11 +8,20 @@
 #include <string>
 
 #include "comet2/tcomet2.h"
+#include "platform/files.h"
+
+// What became of a dump file: saved whole, or not (opened or not), with the system's reason.
+struct DumpResult {
+  bool opened = false;
+  bool saved = false;
+  files::Reason reason;
+};
 
 // One writer per text model: the wide pipelines, the std::string pipelines, the char-array one.
-void DspRegMry70NW(Tcomet2& m, const char* fileName);
-void DspRegMry68NA(Tcomet2& m, const char* fileName);
-void DspRegMry68NH(Tcomet2& m, const char* fileName);
+// They print nothing; the notes below tell what became of the file.
+DumpResult DspRegMry70NW(Tcomet2& m, const char* fileName);
+DumpResult DspRegMry68NA(Tcomet2& m, const char* fileName);
+DumpResult DspRegMry68NH(Tcomet2& m, const char* fileName);
 
 // One word's columns: character, hexadecimal, unsigned, signed and binary, each ended by ':'.
 void DspMryWord(std::string& out, int32_t word);
@@ -30,7 +39,10 @@ std::string JoinLabelsAtAdrNA(uint32_t adr);
 // Index into vecSrcA of the line whose word (or literal word) lies at adr; -1 when none.
 int32_t FindLineAtAdrNA(uint32_t adr);
 
-// "---> name " before each dump; in Japanese the first call of each note also says what
-// was saved.
+// "---> name " before each dump (in English with its line end).
 void PrintAssembledMrySavedNote(const char* fileName);
 void PrintResultantMrySavedNote(const char* fileName);
+// After each dump, in the machine's language: a file not saved is named with the system's
+// reason; in Japanese the first file of each kind that was saved says what was saved.
+void PrintAssembledMryOutcome(const char* fileName, const DumpResult& result);
+void PrintResultantMryOutcome(const char* fileName, const DumpResult& result);

@@ -1,5 +1,5 @@
-// The pieces of the dump files that do not depend on the text model: one word's columns,
-// the creation time, and the console notes before each dump.
+// The pieces of the dump files that do not depend on the text model: one word's columns and
+// the creation time.
 #include <string>
 
 #include "comet2/dump.h"
@@ -17,17 +17,6 @@ const char* const kWeekDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string Two(int v) { return (v >= 0 && v < 10 ? "0" : "") + std::to_string(v); }
-
-// The note of one dump kind and how often it has been printed in this process.
-void PrintMrySavedNote(const char* fileName, const char* jaWhat, int& calls) {
-  const bool first = calls++ == 0;
-  console::out << "---> " << (fileName ? fileName : "") << " ";
-  if (LangOf(*pComet2) != 0) {
-    console::out << console::endl;
-  } else if (first) {
-    console::out << "\n" << jaWhat << "メモリの全容が保存してあります。" << console::flush;
-  }
-}
 
 }  // namespace
 
@@ -74,14 +63,4 @@ void MakeCreatedTimeStr(const Tcomet2& m, char* buf) {
   if (text.size() >= kCreatedTimeSize) text.resize(kCreatedTimeSize - 1);
   text.copy(buf, text.size());
   buf[text.size()] = '\0';
-}
-
-void PrintAssembledMrySavedNote(const char* fileName) {
-  static int calls = 0;
-  PrintMrySavedNote(fileName, "アセンブルされた", calls);
-}
-
-void PrintResultantMrySavedNote(const char* fileName) {
-  static int calls = 0;
-  PrintMrySavedNote(fileName, "実行後の", calls);
 }

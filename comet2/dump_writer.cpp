@@ -1,7 +1,6 @@
 // One body writes every dump file; a layout per text model supplies what differs: the image
 // end, the address and label columns, the source column, the count column and the rules.
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -40,11 +39,6 @@ std::string Dec5(int64_t a) { return RightAligned(std::to_string(a), 5); }
 std::string Narrow(const std::wstring& s) { return WStrToStr(s); }
 const std::string& Narrow(const std::string& s) { return s; }
 
-// "Msg:" and the C library's text of the last failure.
-void PrintErrorReport(int err) {
-  console::out << "Msg:" << ": " << std::strerror(err != 0 ? err : EINVAL) << console::endl;
-}
-
 // The source column of the record pipelines: a line's label, operation word and operands, or
 // the literal that the line uses. A line is shown once, on the first row it owns.
 template <class Line>
@@ -82,10 +76,6 @@ class LayoutNW {
   static constexpr bool kCountColumn = true;
   static constexpr const char* kSrcTitle = "Src. File: ";
   static constexpr const char* kRuleAfterSp = "//----------------------------------------" "--------------------------------------------";
-  static void ReportOpenFailure(const char* fileName, int err) {
-    console::wout << StrToWstr(fileName) << L" does not open." << console::endl;
-    PrintErrorReport(err);
-  }
   int64_t LastRow() const { return end_ + 9; }
   bool RuleAfter(int64_t a) const {
     const auto& prgs = pBasicData->vecPrgW;
@@ -147,9 +137,6 @@ class LayoutNA : public NarrowColumns {
   static constexpr bool kCountColumn = true;
   static constexpr const char* kSrcTitle = "Src. File: ";
   static constexpr const char* kRuleAfterSp = kRule;
-  static void ReportOpenFailure(const char* fileName, int) {
-    console::out << fileName << " does not open." << console::endl;
-  }
   int64_t LastRow() const { return end_ + 9; }
   bool RuleAfter(int64_t a) const {
     const auto& prgs = pBasicData->vecPrgA;
@@ -178,10 +165,6 @@ class LayoutNH : public NarrowColumns {
   static constexpr bool kCountColumn = false;
   static constexpr const char* kSrcTitle = "Src File: ";
   static constexpr const char* kRuleAfterSp = kRule;
-  static void ReportOpenFailure(const char* fileName, int err) {
-    console::out << fileName << " does not open." << console::endl;
-    PrintErrorReport(err);
-  }
   int64_t LastRow() const { return std::min<int64_t>(end_ + 9, kMaxMemoryN - 1); }
   bool RuleAfter(int64_t a) const { return a == end_ - 1; }
   std::string LabelHeader() const { return LabelHeaderOf(); }
@@ -215,13 +198,14 @@ void AppendRegister(std::string& out, const char* name, int32_t value) {
 }
 
 template <class Layout>
-void WriteRegMry(Tcomet2& m, const char* fileName, Layout& layout) {
+DumpResult WriteRegMry(Tcomet2& m, const char* fileName, Layout& layout) {
   const std::string name = fileName ? fileName : "";
   files::TextWriter file;
-  errno = 0;
-  if (!file.Open(name)) {
-    Layout::ReportOpenFailure(name.c_str(), errno);
-    return;
+  DumpResult result;
+  result.opened = file.Open(name);
+  if (!result.opened) {
+    result.reason = file.Failure();
+    return result;
   }
   char created[kCreatedTimeSize];
   MakeCreatedTimeStr(m, created);
@@ -277,22 +261,24 @@ void WriteRegMry(Tcomet2& m, const char* fileName, Layout& layout) {
   }
   out += "//--" + Repeat("--", 55) + "\n";
   file.Write(out);
-  file.Close();
+  result.saved = file.Close();
+  result.reason = file.Failure();
+  return result;
 }
 
 }  // namespace
 
-void DspRegMry70NW(Tcomet2& m, const char* fileName) {
+DumpResult DspRegMry70NW(Tcomet2& m, const char* fileName) {
   LayoutNW layout;
-  WriteRegMry(m, fileName, layout);
+  return WriteRegMry(m, fileName, layout);
 }
 
-void DspRegMry68NA(Tcomet2& m, const char* fileName) {
+DumpResult DspRegMry68NA(Tcomet2& m, const char* fileName) {
   LayoutNA layout;
-  WriteRegMry(m, fileName, layout);
+  return WriteRegMry(m, fileName, layout);
 }
 
-void DspRegMry68NH(Tcomet2& m, const char* fileName) {
+DumpResult DspRegMry68NH(Tcomet2& m, const char* fileName) {
   LayoutNH layout(m);
-  WriteRegMry(m, fileName, layout);
+  return WriteRegMry(m, fileName, layout);
 }

@@ -52,12 +52,20 @@ TextWriter::~TextWriter() { Close(); }
 bool TextWriter::Open(const std::string& cp932Name) {
   Close();
   failed_ = false;
+  failure_ = Reason();
+  name_ = cp932Name;
   file_ = files::Open(cp932Name, "wb");
+  if (!file_) Fail();
   return file_ != nullptr;
 }
 
+void TextWriter::Fail() {
+  if (!failed_) failure_ = LastFailure(name_);
+  failed_ = true;
+}
+
 void TextWriter::Put(const std::string& bytes) {
-  if (file_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+  if (file_ && !failed_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
 }
 
 void TextWriter::Write(std::string_view cp932) {
@@ -70,7 +78,9 @@ void TextWriter::WriteW(std::wstring_view utf16) {
 
 bool TextWriter::Close() {
   if (!file_) return !failed_;
-  if (std::fclose(file_) != 0) failed_ = true;
+  // Buffered bytes reach the system here; a full disk shows now.
+  if (std::fflush(file_) != 0) Fail();
+  if (std::fclose(file_) != 0) Fail();
   file_ = nullptr;
   return !failed_;
 }

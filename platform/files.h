@@ -18,8 +18,19 @@ bool IsFolder(const std::string& cp932Name);
 // A file (not a folder) that opens for reading.
 bool CanRead(const std::string& cp932Name);
 
-// Opens with fopen's mode ("rb", "wb", ...); nullptr when it does not open.
+// Opens with fopen's mode ("rb", "wb", ...); nullptr when it does not open. A file that the
+// user made read-only does not open for writing, also where the system would let this user
+// write it (root on POSIX systems).
 std::FILE* Open(const std::string& cp932Name, const char* mode);
+
+// Why the last file call failed, in the system's own words (CP932, one line): in Japanese and in
+// English where the system has its messages in that language, else in its own. The name is
+// the file's, for a message that names it.
+struct Reason {
+  std::string ja, en;
+  const std::string& In(bool japanese) const { return japanese ? ja : en; }
+};
+Reason LastFailure(const std::string& cp932Name);
 
 // The bytes of a text file that the program writes: UTF-8 with LF on POSIX systems, CP932 with
 // CR LF on Windows. "\n" ends a line in what is given.
@@ -39,11 +50,16 @@ class TextWriter {
   void Write(std::string_view cp932);
   void WriteW(std::wstring_view utf16);
   bool Close();  // false when anything failed since Open
+  // Why Open or a later call failed (the first failure since Open).
+  const Reason& Failure() const { return failure_; }
 
  private:
   void Put(const std::string& bytes);
+  void Fail();
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  std::string name_;
+  Reason failure_;
 };
 
 // Replaces a file's content in one step (written beside it, then moved over it). A file that

@@ -32,6 +32,30 @@ struct ProfileFile {
   std::string oddByte;   // the last byte of a UTF-16 file of odd length, kept at the end
 };
 
+// The form of text without a mark: UTF-8 when it is well-formed with a multi-byte character,
+// CP932 when it holds any other byte beyond ASCII.
+Form FormOfText(const std::string& bytes) {
+  if (codec::IsMultiByteUtf8(bytes)) return Form::kUtf8;
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return Form::kCp932;
+  }
+  return Form::kSystem;
+}
+
+// The bytes of the lines that are not comments (';' or '#' first), which the program reads.
+std::string ReadLinesOf(const std::string& bytes) {
+  std::string kept;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    const size_t first = bytes.find_first_not_of(" \t", start);
+    if (first >= end || (bytes[first] != ';' && bytes[first] != '#')) kept.append(bytes, start, end - start);
+    start = end;
+  }
+  return kept;
+}
+
 Form FormOf(const std::string& bytes, std::string& mark) {
   mark.clear();
   for (const char* m : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
@@ -39,11 +63,10 @@ Form FormOf(const std::string& bytes, std::string& mark) {
   }
   if (mark.size() == 3) return Form::kUtf8Mark;
   if (!mark.empty()) return mark[0] == '\xFF' ? Form::kUtf16Le : Form::kUtf16Be;
-  if (codec::IsMultiByteUtf8(bytes)) return Form::kUtf8;
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return Form::kCp932;
-  }
-  return Form::kSystem;
+  // The lines the program reads decide; a comment (which an editor in another encoding may have
+  // saved) decides only where those lines are plain ASCII.
+  const Form read = FormOfText(ReadLinesOf(bytes));
+  return read != Form::kSystem ? read : FormOfText(bytes);
 }
 
 // The unit at byte offset i: a byte, or the two bytes of a UTF-16 unit.
@@ -187,6 +210,35 @@ void InsertLine(ProfileFile& file, size_t index, const std::string& cp932) {
                     RawLine{Encode(file.form, cp932), file.lineEnd});
 }
 
+// Writes key=value unless the key's line reads as what is written already (same(value read)).
+template <class Same>
+bool WriteUnlessSame(const std::string& section, const std::string& key, const std::string& value,
+                     const std::string& path, Same same) {
+  // A line end inside a text would cut the file's lines apart (and could forge other keys).
+  for (const std::string* t : {&section, &key, &value}) {
+    if (t->find_first_of("\r\n") != std::string::npos) return false;
+  }
+  ProfileFile file;
+  Load(path, file);
+  const std::string newLine = key + "=" + value;
+  std::wstring old;
+  size_t sectionEnd;
+  const size_t at = FindKey(file, section, key, old, sectionEnd);
+  if (at < file.lines.size()) {
+    // A value written as it reads keeps its line byte for byte: its blanks, its quotes, and the
+    // characters that read as others or as '?' (outside CP932, or in another encoding).
+    if (same(codec::Utf16ToCp932Lossy(old))) return true;
+    file.lines[at].text = Encode(file.form, newLine);
+    if (file.lines[at].end.empty()) file.lines[at].end = file.lineEnd;
+  } else if (sectionEnd != std::string::npos) {
+    InsertLine(file, sectionEnd, newLine);
+  } else {
+    InsertLine(file, file.lines.size(), "[" + section + "]");
+    InsertLine(file, file.lines.size(), newLine);
+  }
+  return files::ReplaceFile(path, Save(file));
+}
+
 }  // namespace
 
 std::string GetString(const std::string& section, const std::string& key,
@@ -205,29 +257,13 @@ int32_t GetInt(const std::string& section, const std::string& key, int32_t fallb
 
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& path) {
-  // A line end inside a text would cut the file's lines apart (and could forge other keys).
-  for (const std::string* t : {&section, &key, &value}) {
-    if (t->find_first_of("\r\n") != std::string::npos) return false;
-  }
-  ProfileFile file;
-  Load(path, file);
-  const std::string newLine = key + "=" + value;
-  std::wstring old;
-  size_t sectionEnd;
-  const size_t at = FindKey(file, section, key, old, sectionEnd);
-  if (at < file.lines.size()) {
-    // A value that CP932 cannot hold reads with '?'; written back unchanged, it stays as it was.
-    std::string held;
-    if (!codec::Utf16ToCp932(old, held) && codec::Utf16ToCp932Lossy(old) == value) return true;
-    file.lines[at].text = Encode(file.form, newLine);
-    if (file.lines[at].end.empty()) file.lines[at].end = file.lineEnd;
-  } else if (sectionEnd != std::string::npos) {
-    InsertLine(file, sectionEnd, newLine);
-  } else {
-    InsertLine(file, file.lines.size(), "[" + section + "]");
-    InsertLine(file, file.lines.size(), newLine);
-  }
-  return files::ReplaceFile(path, Save(file));
+  return WriteUnlessSame(section, key, value, path, [&value](const std::string& read) { return read == value; });
+}
+
+bool WriteInt(const std::string& section, const std::string& key, int32_t value, const std::string& path) {
+  return WriteUnlessSame(section, key, std::to_string(value), path, [value](const std::string& read) {
+    return numbers::ParseLong(read.c_str(), nullptr, 10) == value;
+  });
 }
 
 }  // namespace profile

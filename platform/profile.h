@@ -6,7 +6,8 @@
 //
 // The file is read in the form it has and written back in it: UTF-16 little or big endian with
 // its mark, UTF-8 with its mark, UTF-8 without one (well-formed, with multi-byte characters), or
-// CP932 (any other non-ASCII content); its lines end as its first line does (CR LF or LF; lines
+// CP932 (any other non-ASCII content). Without a mark the lines that are not comments decide;
+// comments only where those are ASCII. Its lines end as its first line does (CR LF or LF; lines
 // of a UTF-16 file end at LF or CR LF). A new, empty or ASCII-only file takes the form in which
 // the system writes text files (files::TextFileBytes), and its line end where it has none. Lines
 // the writer leaves alone keep their bytes, characters outside CP932 included.
@@ -30,9 +31,10 @@ int32_t GetInt(const std::string& section, const std::string& key, int32_t fallb
                const std::string& path);
 
 // False when the file could not be written, or when a text holds a line end; the file is then
-// left as it was. A key whose value holds characters CP932 cannot hold, and that is written
-// with the value it reads as, keeps its line.
+// left as it was. A key whose value reads as what is written (GetString's text, GetInt's
+// number) keeps its line byte for byte; the file is then not written at all.
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& path);
+bool WriteInt(const std::string& section, const std::string& key, int32_t value, const std::string& path);
 
 }  // namespace profile

@@ -58,15 +58,15 @@ bool LinkFailed(TGame& game, int linkResult, int32_t& carried) {
   return sum + carried > 0;
 }
 
-void ShowAndRun(TGame& game, void (*dump)(Tcomet2& m, const char* fileName), void (Tcomet2::*run)()) {
+void ShowAndRun(TGame& game, DumpResult (*dump)(Tcomet2& m, const char* fileName), void (Tcomet2::*run)()) {
   DspAssembleSuccess(game);
   PrintAssembledMrySavedNote(game.AssembledFileName);
-  dump(*pComet2, game.AssembledFileName);
+  PrintAssembledMryOutcome(game.AssembledFileName, dump(*pComet2, game.AssembledFileName));
   if (AskGoOnWithWarnings(game) != 0) return;
   (pComet2->*run)();
   SetMaxExecCount(*pComet2);
   PrintResultantMrySavedNote(game.ResultantFileName);
-  dump(*pComet2, game.ResultantFileName);
+  PrintResultantMryOutcome(game.ResultantFileName, dump(*pComet2, game.ResultantFileName));
 }
 
 }  // namespace cycle

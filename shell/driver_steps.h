@@ -4,6 +4,7 @@
 
 class TGame;
 class Tcomet2;
+struct DumpResult;
 
 namespace cycle {
 
@@ -26,6 +27,6 @@ void ResetMachine();
 bool LinkFailed(TGame& game, int linkResult, int32_t& carried);
 // The success line, the assembled-state dump, the go-on question and, unless the answer
 // declines, the run and the resultant-state dump.
-void ShowAndRun(TGame& game, void (*dump)(Tcomet2& m, const char* fileName), void (Tcomet2::*run)());
+void ShowAndRun(TGame& game, DumpResult (*dump)(Tcomet2& m, const char* fileName), void (Tcomet2::*run)());
 
 }  // namespace cycle

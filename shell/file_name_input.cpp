@@ -10,10 +10,6 @@
 
 namespace {
 
-// Bytes of a folder name (255 with its line end). A file name is taken whole, whatever its
-// length: a cut name would be another file's, or none.
-constexpr size_t kFolderBytes = 254;
-
 const char* const kExtensions[] = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
 
 // A typed name trimmed, without one pair of enclosing double quotes (Windows puts them around a
@@ -43,7 +39,9 @@ std::string InputSrcFilename(TSessionData& data) {
 
 std::string GetFilenameStrA_TPO() {
   std::string line;
-  if (!dialogue::ReadAnswer(line, kFolderBytes)) {
+  // Taken whole, as file names are: a cut name would be another folder's, and its rest would be
+  // taken for the next answers.
+  if (!dialogue::ReadAnswer(line, std::string::npos)) {
     console::out << "No Input Error!" << console::endl;
     return std::string();
   }

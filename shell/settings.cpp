@@ -39,7 +39,7 @@ int32_t GetIniInt(std::string section, std::string key, int32_t fallback, std::s
 }
 
 bool WriteIniInt(std::string section, std::string key, int32_t value, std::string path) {
-  return profile::WriteString(section, key, IntToStrA(value), path);
+  return profile::WriteInt(section, key, value, path);
 }
 
 int ReadIniSettings(std::string path) {

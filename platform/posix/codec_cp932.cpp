@@ -56,7 +56,13 @@ bool Cp932ToUtf16(std::string_view in, std::wstring& out) {
 
 bool Utf16ToCp932(std::wstring_view in, std::string& out) {
   std::string bytes = Utf16UnitsToBytes(in, false);
-  return Convert(Descriptor(false), bytes.data(), bytes.size(), out);
+  if (!Convert(Descriptor(false), bytes.data(), bytes.size(), out)) return false;
+  // The converter also takes characters that the page holds only as others ("〜" U+301C comes
+  // back as "～" U+FF5E, "¥" as "\\"); the page cannot hold them, as on Windows.
+  std::wstring back;
+  if (Cp932ToUtf16(out, back) && back == in) return true;
+  out.clear();
+  return false;
 }
 
 }  // namespace codec

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/posix/native_name.h"
@@ -22,6 +25,13 @@ bool Stat(const std::string& cp932Name, struct stat& st) {
   return NativeName(cp932Name, native) && stat(native.c_str(), &st) == 0;
 }
 
+// A file without any write permission stays as the user left it, even for a user whom the
+// system would let write it.
+bool ReadOnly(const std::string& native) {
+  struct stat st;
+  return stat(native.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 }  // namespace
 
 bool Exists(const std::string& cp932Name) {
@@ -36,8 +46,22 @@ bool IsFolder(const std::string& cp932Name) {
 
 std::FILE* Open(const std::string& cp932Name, const char* mode) {
   std::string native;
-  if (!NativeName(cp932Name, native)) return nullptr;
+  if (!NativeName(cp932Name, native)) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  const bool writes = std::strpbrk(mode, "wa+") != nullptr;
+  if (writes && ReadOnly(native)) {
+    errno = EACCES;
+    return nullptr;
+  }
   return std::fopen(native.c_str(), mode);
+}
+
+Reason LastFailure(const std::string&) {
+  // The system's words in the locale's language and encoding (UTF-8 or ASCII); it has no other.
+  const std::string text = codec::Utf8ToCp932Lossy(std::strerror(errno != 0 ? errno : EIO));
+  return {text, text};
 }
 
 std::string TextFileBytes(std::string_view cp932) { return codec::Cp932ToUtf8Lossy(cp932); }
@@ -46,14 +70,10 @@ std::string TextFileBytesW(std::wstring_view utf16) { return codec::Utf16ToUtf8L
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
   std::string native;
   if (!NativeName(cp932Name, native)) return false;
-  // A file without any write permission stays as the user left it, even for a user whom the
-  // system would let write it; the replacement keeps the mode and owner of the file it replaces.
+  // The replacement keeps the mode and owner of the file it replaces.
   struct stat old;
   const bool exists = stat(native.c_str(), &old) == 0;
-  if (exists && (S_ISDIR(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                 access(native.c_str(), W_OK) != 0)) {
-    return false;
-  }
+  if (exists && (S_ISDIR(old.st_mode) || ReadOnly(native) || access(native.c_str(), W_OK) != 0)) return false;
   const std::string temp = native + ".tmp";
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;

@@ -3,8 +3,12 @@
 // Our own ReplaceFile, not the system's macro of that name.
 #undef ReplaceFile
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/windows/system_message.h"
 #include "platform/windows/wide_name.h"
 
 namespace files {
@@ -46,10 +50,24 @@ bool IsFolder(const std::string& cp932Name) {
 
 std::FILE* Open(const std::string& cp932Name, const char* mode) {
   std::wstring wide;
-  if (!WideName(cp932Name, wide) || wide.empty()) return nullptr;
+  if (!WideName(cp932Name, wide) || wide.empty()) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
   std::wstring wideMode;
   for (const char* m = mode; *m; ++m) wideMode.push_back(static_cast<wchar_t>(*m));
   return _wfopen(wide.c_str(), wideMode.c_str());
+}
+
+Reason LastFailure(const std::string& cp932Name) {
+  const DWORD code = GetLastError();
+  if (code == ERROR_SUCCESS) {
+    // A failure of the C runtime's own, which the system never saw.
+    const std::string text = std::strerror(errno != 0 ? errno : EIO);
+    return {text, text};
+  }
+  const std::wstring name = codec::Cp932ToUtf16Lossy(cp932Name);
+  return {plat::win::SystemMessage(code, LANG_JAPANESE, name), plat::win::SystemMessage(code, LANG_ENGLISH, name)};
 }
 
 std::string TextFileBytes(std::string_view cp932) { return WithCrLf(std::string(cp932)); }

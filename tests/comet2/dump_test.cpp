@@ -3,6 +3,7 @@
 #include "comet2/dump.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -99,16 +100,63 @@ TEST(DumpCreatedTime, ShowsHourZeroAsTwelve) {
 
 TEST_F(MachineTest, SavedNotesSayWhatWasSavedOnceInJapanese) {
   console::Capture cap;
+  DumpResult saved, failed;
+  saved.opened = saved.saved = true;
   M().LangIndex = 0;
   PrintAssembledMrySavedNote("aaAssembledRegMry.txt");
+  PrintAssembledMryOutcome("aaAssembledRegMry.txt", failed);  // not saved: not counted
+  cap.Clear();
   PrintAssembledMrySavedNote("aaAssembledRegMry.txt");
+  PrintAssembledMryOutcome("aaAssembledRegMry.txt", saved);
+  PrintAssembledMrySavedNote("aaAssembledRegMry.txt");
+  PrintAssembledMryOutcome("aaAssembledRegMry.txt", saved);
   PrintResultantMrySavedNote("aaResultantRegMry.txt");
+  PrintResultantMryOutcome("aaResultantRegMry.txt", saved);
   M().LangIndex = 1;
   PrintResultantMrySavedNote("aaResultantRegMry.txt");
+  PrintResultantMryOutcome("aaResultantRegMry.txt", saved);
   EXPECT_EQ(cap.Text(), u8"---> aaAssembledRegMry.txt \nアセンブルされたメモリの全容が保存してあります。"
                         u8"---> aaAssembledRegMry.txt "
                         u8"---> aaResultantRegMry.txt \n実行後のメモリの全容が保存してあります。"
                         u8"---> aaResultantRegMry.txt \n");
+}
+
+// A dump that cannot be written is never announced as saved: every writer leaves what holds its
+// name as it was, and the note names the file and the system's reason in the machine's language.
+TEST_F(MachineTest, DumpThatCannotBeWrittenIsToldInTheMachinesLanguage) {
+  DumpResult (*const writers[])(Tcomet2&, const char*) = {DspRegMry70NW, DspRegMry68NA, DspRegMry68NH};
+  std::filesystem::remove_all("held");
+  std::filesystem::create_directories("held/aaAssembledRegMry.txt");
+  std::ofstream("held/aaResultantRegMry.txt") << "mine";
+  ASSERT_TRUE(test_sys::MakeReadOnly("held/aaResultantRegMry.txt"));
+  for (auto writer : writers) {
+    for (const char* name : {"held/aaAssembledRegMry.txt", "held/aaResultantRegMry.txt", "no-such-folder/x.txt"}) {
+      DumpResult result;
+      EXPECT_EQ(Captured([&] { result = writer(M(), name); }), "") << name;
+      EXPECT_FALSE(result.opened) << name;
+      EXPECT_FALSE(result.saved) << name;
+      EXPECT_FALSE(result.reason.en.empty()) << name;
+      EXPECT_FALSE(result.reason.ja.empty()) << name;
+    }
+  }
+  EXPECT_EQ(ReadFile("held/aaResultantRegMry.txt"), "mine");
+  EXPECT_TRUE(std::filesystem::is_empty("held/aaAssembledRegMry.txt"));
+
+  const DumpResult result = DspRegMry70NW(M(), "held/aaAssembledRegMry.txt");
+  const std::string en = codec::Cp932ToUtf8Lossy(result.reason.en), ja = codec::Cp932ToUtf8Lossy(result.reason.ja);
+  M().LangIndex = 1;
+  EXPECT_EQ(Captured([&] { PrintAssembledMryOutcome("aaAssembledRegMry.txt", result); }),
+            "aaAssembledRegMry.txt does not open.\nMsg:: " + en + "\n");
+  M().LangIndex = 0;
+  EXPECT_EQ(Captured([&] { PrintResultantMryOutcome("aaResultantRegMry.txt", result); }),
+            u8"\naaResultantRegMry.txt を書き込み用に開けないため、実行後のメモリの全容は保存されていません。\n理由: " + ja);
+  DumpResult opened = result;
+  opened.opened = true;
+  EXPECT_EQ(Captured([&] { PrintAssembledMryOutcome("aaAssembledRegMry.txt", opened); }),
+            u8"\naaAssembledRegMry.txt に書き込めなかったため、アセンブルされたメモリの全容は保存されていません。\n理由: " + ja);
+  std::filesystem::permissions("held/aaResultantRegMry.txt", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  std::filesystem::remove_all("held");
 }
 
 TEST_F(MachineTest, LabelsAtAnAddressStopAtTheFirstLabelledLineBeyondIt) {
@@ -324,13 +372,6 @@ TEST_F(MachineTest, StackRowsGoDownToTheFourthZeroInARow) {
     Captured([] { DspRegMry70NW(M(), "aaAssembledRegMry.txt"); });
     EXPECT_EQ(CountRows(ReadFile("aaAssembledRegMry.txt")).stack, c.rows) << c.pushed;
   }
-}
-
-TEST_F(MachineTest, DumpThatCannotBeOpenedIsReportedAndWritesNothing) {
-  std::string wide = Captured([] { DspRegMry70NW(M(), "no-such-folder/aaAssembledRegMry.txt"); });
-  EXPECT_EQ(wide.rfind("no-such-folder/aaAssembledRegMry.txt does not open.\nMsg:: ", 0), 0u) << wide;
-  std::string narrow = Captured([] { DspRegMry68NA(M(), "no-such-folder/x.txt"); });
-  EXPECT_EQ(narrow, "no-such-folder/x.txt does not open.\n");
 }
 
 }  // namespace

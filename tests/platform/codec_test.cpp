@@ -47,6 +47,23 @@ TEST(Codec, FailuresGiveFalseAndEmptyOutput) {
   EXPECT_TRUE(n.empty());
 }
 
+// Characters that the page holds only as other characters have no CP932 form on either system:
+// a text converted and read back is the text it was.
+TEST(Codec, CharactersHeldOnlyAsOthersHaveNoCp932Form) {
+  const std::wstring others[] = {L"\x301C", L"\x2014", L"\x2212", L"\x2016", L"\xA2",
+                                 L"\xA3",   L"\xAC",   L"\xA5",   L"\x203E"};
+  for (const std::wstring& one : others) {
+    std::string n = "junk";
+    EXPECT_FALSE(codec::Utf16ToCp932(L"a" + one, n)) << static_cast<unsigned>(one[0]);
+    EXPECT_TRUE(n.empty());
+    EXPECT_EQ(codec::Utf16ToCp932Lossy(L"a" + one + L"b"), "a?b") << static_cast<unsigned>(one[0]);
+  }
+  // Their own forms in the page convert both ways.
+  std::string n;
+  ASSERT_TRUE(codec::Utf16ToCp932(L"\xFF5E\x2015\xFF0D\x2225\xFFE0\xFFE1\xFFE2", n));
+  EXPECT_EQ(n, "\x81\x60\x81\x5C\x81\x7C\x81\x61\x81\x91\x81\x92\x81\xCA");
+}
+
 TEST(Codec, Utf8AndUtf16) {
   // (Texts outside CP932 stay out of the assertion macros, which quote their arguments.)
   const std::string utf8 = u8"aé行\U0001F600";

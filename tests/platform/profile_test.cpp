@@ -205,6 +205,38 @@ TEST_F(Profile, Utf16LinesTheWriterLeavesKeepTheirBytes) {
   EXPECT_EQ(profile::GetString("Editor", "TextEditorPath1", "", path), "C:\\x.exe");
 }
 
+// Every value written back as it reads keeps its line byte for byte: blanks and quotes around
+// it, a number written otherwise, characters that CP932 holds only as others (they read as '?'),
+// and a UTF-8 file whose comment holds a byte that is not UTF-8, which stays UTF-8.
+TEST_F(Profile, ValuesWrittenAsTheyReadKeepTheirLines) {
+  const std::string others[] = {u8"〜", u8"—", u8"−", u8"‖", u8"¢", u8"£", u8"¬", u8"¥", u8"‾"};
+  for (const std::string& other : others) {
+    const std::string before = "; caf\xE9\n[Assembler]\nLastAssembledSrcFilePath = " + std::string(u8"/home/u/") + other +
+                               u8"/日本語.txt \n[Mode]\nLang=\"JPN\"\nTimeFuncIntFlag = 01 ; QPC\n";
+    Put(before);
+    const std::string src = profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path);
+    EXPECT_EQ(codec::Cp932ToUtf8Lossy(src), u8"/home/u/?/日本語.txt") << other;
+    EXPECT_EQ(profile::GetString("Mode", "Lang", "", path), "JPN");
+    ASSERT_TRUE(profile::WriteString("Assembler", "LastAssembledSrcFilePath", src, path));
+    ASSERT_TRUE(profile::WriteString("Mode", "Lang", "JPN", path));
+    ASSERT_TRUE(profile::WriteInt("Mode", "TimeFuncIntFlag", profile::GetInt("Mode", "TimeFuncIntFlag", 0, path), path));
+    EXPECT_EQ(probe::ReadFile(path), before) << other;
+    // A value that changes is written in the file's form, UTF-8; the other lines stay.
+    ASSERT_TRUE(profile::WriteString("Mode", "Lang", "ENU", path));
+    ASSERT_TRUE(profile::WriteInt("Mode", "TimeFuncIntFlag", 2, path));
+    ASSERT_TRUE(profile::WriteString("Editor", "TextEditorPath1", "C:\\表\\ed.exe", path));
+    EXPECT_EQ(probe::ReadFile(path), before.substr(0, before.find("[Mode]")) +
+                                         u8"[Mode]\nLang=ENU\nTimeFuncIntFlag=2\n[Editor]\nTextEditorPath1=C:\\表\\ed.exe\n");
+  }
+  // A UTF-8 path read as UTF-8 although a comment is not; where the lines read are ASCII, the
+  // comment decides as before.
+  Put(u8"[Assembler]\n; caf\xE9\nLastAssembledSrcFilePath=日本語.txt\n");
+  EXPECT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), "日本語.txt");
+  Put("# \x95\x5C\n[Mode]\nLang=JPN\n");
+  ASSERT_TRUE(profile::WriteString("Editor", "TextEditorPath1", "表", path));
+  EXPECT_EQ(probe::ReadFile(path), "# \x95\x5C\n[Mode]\nLang=JPN\n[Editor]\nTextEditorPath1=\x95\x5C\n");
+}
+
 // A file without any line end, or an empty one, takes this system's; what it holds stays.
 TEST_F(Profile, FileWithoutALineEndTakesTheSystems) {
   const std::string own = files::TextFileBytes("\n");

@@ -261,6 +261,22 @@ TEST_F(Menu, FolderListing) {
   Japanese();
   lists("\n4\n\n", kJapaneseEnter + "\n" + kLongJapanese + u8"フォルダ名を入力してください。　例１： src  例２：　src/example\n",
         "my dir");
+  // A long name is taken whole, here two folders of 70 kanji (280 bytes in Shift-JIS); the line
+  // after it is the next answer.
+  std::string first, second;
+  for (int i = 0; i < 70; ++i) {
+    first += u8"字";
+    second += u8"漢";
+  }
+  const std::string deep = first + "/" + second;
+  fs::create_directories(fs::u8path(deep));
+  WriteFile(deep + "/deep_inside.txt", "");
+  English();
+  lists("\n4\n" + deep + "\nnext\n", kTheEnter + "\n" + kLongEnglish + ask, "deep_inside.txt");
+  EXPECT_EQ(result, 4);
+  std::string next;
+  Run("after\n", [&] { dialogue::ReadAnswer(next, 40); });
+  EXPECT_EQ(next, "after");
 }
 
 // An editor that cannot be started gets a line naming it as configured and the system's reason;
