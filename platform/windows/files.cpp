@@ -54,6 +54,14 @@ std::FILE* Open(const std::string& cp932Name, const char* mode) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
   }
+  // A read-only file stays as the user left it, also where the system would let this user write
+  // it (an administrator's tools, or wine run as root).
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (std::strpbrk(mode, "wa+") != nullptr && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
   std::wstring wideMode;
   for (const char* m = mode; *m; ++m) wideMode.push_back(static_cast<wchar_t>(*m));
   return _wfopen(wide.c_str(), wideMode.c_str());
