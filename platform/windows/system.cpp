@@ -10,6 +10,8 @@
 #include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/windows/command_line.h"
+#include "platform/windows/growing_call.h"
+#include "platform/windows/opened_names.h"
 #include "platform/windows/system_message.h"
 #include "platform/windows/wide_name.h"
 #include "platform/working_dir.h"
@@ -20,23 +22,6 @@ const char kPathSep = '\\';
 const wchar_t kPathSepW = L'\\';
 
 namespace {
-
-// A call that fills a buffer and answers the size it needs when the buffer is too small.
-template <class Call>
-bool GrowingCall(std::wstring& text, Call call) {
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (int tries = 0; tries < 8; ++tries) {
-    const DWORD n = call(static_cast<DWORD>(buffer.size()), buffer.data());
-    if (n == 0) return false;
-    if (n < buffer.size()) {
-      buffer.resize(n);
-      text = std::move(buffer);
-      return true;
-    }
-    buffer.assign(static_cast<size_t>(n) + 1, L'\0');
-  }
-  return false;
-}
 
 bool ModuleFolder(std::wstring& folder) {
   std::wstring path(32768, L'\0');
@@ -64,27 +49,6 @@ bool HasExtension(const std::wstring& name) {
 
 bool EndsWithNoCase(const std::wstring& text, const wchar_t* tail) { return ascii::EndsWithNoCase<wchar_t>(text, tail); }
 
-// The full name of a file or folder; false, with the system's error to ask for, when it has none.
-bool FullPath(const std::wstring& name, std::wstring& full) {
-  return GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); });
-}
-
-// The name as the system opens it: it drops the data-stream suffix ("ed.bat::$DATA") and the
-// dots and blanks that end the last part of a name ("ed.bat. ."), so such a name opens the
-// same file as the plain one and must be judged as the plain one.
-std::wstring NameAsOpened(std::wstring name) {
-  for (;;) {
-    const size_t before = name.size();
-    if (EndsWithNoCase(name, L"::$DATA")) name.resize(name.size() - 7);
-    else if (EndsWithNoCase(name, L":$DATA")) name.resize(name.size() - 6);
-    const size_t part = name.find_last_of(L"\\/:") + 1;  // 0 where the name has no folder
-    size_t end = name.size();
-    while (end > part && (name[end - 1] == L'.' || name[end - 1] == L' ')) --end;
-    if (end > part) name.resize(end);  // a part of nothing but dots ("..") is a folder's name
-    if (name.size() == before) return name;
-  }
-}
-
 bool FileWithExe(const std::wstring& path, std::wstring& found) {
   if (IsFile(path)) {
     found = path;
@@ -107,7 +71,7 @@ bool IsFullFolder(const std::wstring& folder) {
 // A folder's full name without separators at its end, for comparing folders.
 std::wstring FolderKey(const std::wstring& folder) {
   std::wstring full;
-  if (!FullPath(folder, full)) full = folder;
+  if (!win::FullPath(folder, full)) full = folder;
   while (full.size() > 3 && IsSeparator(full.back())) full.pop_back();
   return full;
 }
@@ -122,8 +86,8 @@ bool SameFolder(const std::wstring& a, const std::wstring& b) {
 std::vector<std::wstring> SystemFolders() {
   std::vector<std::wstring> folders;
   std::wstring folder;
-  if (GrowingCall(folder, [](DWORD n, wchar_t* b) { return GetSystemDirectoryW(b, n); })) folders.push_back(folder);
-  if (GrowingCall(folder, [](DWORD n, wchar_t* b) { return GetWindowsDirectoryW(b, n); })) folders.push_back(folder);
+  if (win::GrowingCall(folder, [](DWORD n, wchar_t* b) { return GetSystemDirectoryW(b, n); })) folders.push_back(folder);
+  if (win::GrowingCall(folder, [](DWORD n, wchar_t* b) { return GetWindowsDirectoryW(b, n); })) folders.push_back(folder);
   return folders;
 }
 
@@ -135,7 +99,7 @@ std::vector<std::wstring> ProgramFolders() {
   std::wstring own, current, path;
   const bool hasOwn = ModuleFolder(own);
   const bool hasCurrent = WorkingDir(current);
-  if (GrowingCall(path, [](DWORD n, wchar_t* b) { return GetEnvironmentVariableW(L"PATH", b, n); })) {
+  if (win::GrowingCall(path, [](DWORD n, wchar_t* b) { return GetEnvironmentVariableW(L"PATH", b, n); })) {
     size_t start = 0;
     while (start <= path.size()) {
       size_t end = path.find(L';', start);
@@ -190,7 +154,7 @@ RunResult RunWide(const std::vector<std::wstring>& argv, const std::string& name
   result.program = named;
   if (argv.empty()) return NotStarted(result, ERROR_INVALID_PARAMETER);
   std::wstring program;
-  if (!FindProgram(NameAsOpened(argv[0]), ProgramFolders(), program)) return NotStarted(result, ERROR_FILE_NOT_FOUND);
+  if (!FindProgram(win::NameAsOpened(argv[0]), ProgramFolders(), program)) return NotStarted(result, ERROR_FILE_NOT_FOUND);
   if (IsBatchFile(program)) {
     result.state = RunState::Refused;
     return result;
@@ -265,7 +229,7 @@ std::string Stamp(const FILETIME& written) {
 }  // namespace
 
 bool WorkingDir(std::wstring& dir) {
-  return GrowingCall(dir, [](DWORD n, wchar_t* b) { return GetCurrentDirectoryW(n, b); });
+  return win::GrowingCall(dir, [](DWORD n, wchar_t* b) { return GetCurrentDirectoryW(n, b); });
 }
 
 bool PerfCounter(int64_t& ticks) {
@@ -304,7 +268,7 @@ RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   }
   // A name that starts like a switch ("/p" prints, "-x") goes as the same file's full path.
   const std::wstring name = argv[1];
-  if (!name.empty() && (name[0] == L'/' || name[0] == L'-') && !FullPath(name, argv[1])) {
+  if (!name.empty() && (name[0] == L'/' || name[0] == L'-') && !win::FullPath(name, argv[1])) {
     return NotStartedAs(program, GetLastError());
   }
   return RunWide(argv, program);
@@ -320,7 +284,7 @@ RunResult ListFolder(const std::string& folder) {
     return NotStarted(result, ERROR_FILE_NOT_FOUND);
   }
   std::wstring full;
-  if (!FullPath(name, full)) full = name;
+  if (!win::FullPath(name, full)) full = name;
   const DWORD a = GetFileAttributesW(full.c_str());
   const bool isFolder = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
   std::wstring shown = full;
