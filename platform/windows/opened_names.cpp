@@ -9,6 +9,12 @@ namespace {
 
 bool EndsWithNoCase(const std::wstring& text, const wchar_t* tail) { return ascii::EndsWithNoCase<wchar_t>(text, tail); }
 
+// Opened for its attributes alone, so a file that another program holds still answers.
+HANDLE OpenForName(const std::wstring& name, DWORD flags) {
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  return CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share, nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
 }  // namespace
 
 bool FullPath(const std::wstring& name, std::wstring& full) {
@@ -26,6 +32,31 @@ std::wstring NameAsOpened(std::wstring name) {
     if (end > part) name.resize(end);  // a part of nothing but dots ("..") is a folder's name
     if (name.size() == before) return name;
   }
+}
+
+std::wstring ResolvedName(const std::wstring& name) {
+  // Each step can uncover work for the other: "ed.bat\.::$DATA" loses its stream, then its "\.".
+  std::wstring current = NameAsOpened(name);
+  for (int steps = 0; steps < 8; ++steps) {
+    std::wstring full;
+    if (!FullPath(current, full)) break;
+    full = NameAsOpened(full);
+    if (full == current) break;
+    current = std::move(full);
+  }
+  return current;
+}
+
+bool OpenedFileName(const std::wstring& name, std::wstring& opened) {
+  const HANDLE h = OpenForName(name, FILE_ATTRIBUTE_NORMAL);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  // Only the file's own name is judged, and the form without a volume exists on every volume.
+  const bool got =
+      GrowingCall(opened, [h](DWORD n, wchar_t* b) { return GetFinalPathNameByHandleW(h, b, n, VOLUME_NAME_NONE); });
+  const DWORD error = GetLastError();
+  CloseHandle(h);
+  SetLastError(error);
+  return got;
 }
 
 }  // namespace plat::win

@@ -115,12 +115,15 @@ std::vector<std::wstring> ProgramFolders() {
   return folders;
 }
 
-// name as found in folders, or as named where it has a folder.
-bool FindProgram(const std::wstring& name, const std::vector<std::wstring>& folders, std::wstring& found) {
+// name as found in folders, or as named where it has a folder; found is the resolved full name,
+// the one that is judged and started.
+bool FindProgram(const std::wstring& named, const std::vector<std::wstring>& folders, std::wstring& found) {
+  // Dropped first: "ed.exe::$DATA" is a name without a folder.
+  const std::wstring name = win::NameAsOpened(named);
   if (name.empty()) return false;
-  if (name.find_first_of(L"\\/:") != std::wstring::npos) return FileWithExe(name, found);
+  if (name.find_first_of(L"\\/:") != std::wstring::npos) return FileWithExe(win::ResolvedName(name), found);
   for (const std::wstring& folder : folders) {
-    if (FileWithExe(folder + L"\\" + name, found)) return true;
+    if (FileWithExe(win::ResolvedName(folder + L"\\" + name), found)) return true;
   }
   return false;
 }
@@ -154,8 +157,12 @@ RunResult RunWide(const std::vector<std::wstring>& argv, const std::string& name
   result.program = named;
   if (argv.empty()) return NotStarted(result, ERROR_INVALID_PARAMETER);
   std::wstring program;
-  if (!FindProgram(win::NameAsOpened(argv[0]), ProgramFolders(), program)) return NotStarted(result, ERROR_FILE_NOT_FOUND);
-  if (IsBatchFile(program)) {
+  if (!FindProgram(argv[0], ProgramFolders(), program)) return NotStarted(result, ERROR_FILE_NOT_FOUND);
+  // The file behind the name is judged too: a link named .exe can lead to a batch file.
+  std::wstring opened;
+  const bool batch = IsBatchFile(program);
+  if (!batch && !win::OpenedFileName(program, opened)) return NotStarted(result, GetLastError());
+  if (batch || IsBatchFile(opened)) {
     result.state = RunState::Refused;
     return result;
   }

@@ -132,22 +132,48 @@ TEST_F(InFolder, ReasonNamesAProgramThatIsNoProgram) {
   }
 }
 
-// Every spelling under which the system opens a batch file gets the plain name's refusal.
+// Every spelling under which the system opens a batch file gets the plain name's refusal: the
+// last part's dots and blanks, the data stream, and "." and ".." parts that the system resolves.
+// A program reached through such parts still starts, under the name that was judged.
 TEST_F(InFolder, BatchFilesAreNotStartedHoweverSpelt) {
   Enter("batch");
-  for (const char* file : {"edit.bat", "edit.cmd"}) {
+  fs::create_directories("tools/sub");
+  for (const char* file : {"tools/edit.bat", "tools/edit.cmd"}) {
     std::ofstream(file) << "@echo off\r\necho started > started.txt\r\n";
   }
-  const char* const spellings[] = {"edit.bat",       "EDIT.CMD",      "edit.bat.",       "edit.CMD..",
-                                   "edit.bat. .",    "edit.bat ",     "edit.bat::$DATA", "edit.cmd::$data",
-                                   "edit.bat.::$DATA", "edit.bat::$DATA. "};
-  for (const char* name : spellings) {
-    const std::string path = (fs::current_path() / name).string();
-    const plat::RunResult run = plat::OpenInEditor(path, "x & echo y");
-    EXPECT_EQ(run.state, plat::RunState::Refused) << name;
-    EXPECT_EQ(run.program, path);
-    EXPECT_EQ(run.reasonEn, "");
+  const char* const spellings[] = {"edit.bat",           "EDIT.CMD",          "edit.bat.",        "edit.CMD..",
+                                   "edit.bat. .",        "edit.bat ",         "edit.bat::$DATA",  "edit.cmd::$data",
+                                   "edit.bat.::$DATA",   "edit.bat::$DATA. ", "edit.bat\\.",      "edit.cmd\\.\\.",
+                                   "sub\\..\\edit.bat",  "./edit.bat",        "edit.bat\\.::$DATA", "edit.cmd/.",
+                                   "..\\tools\\edit.CMD", "edit.bat\\..\\edit.bat. "};
+  for (const char* spelling : spellings) {
+    const std::string relative = std::string("tools\\") + spelling;
+    for (const std::string& name : {relative, (fs::current_path() / relative).string()}) {
+      const plat::RunResult run = plat::OpenInEditor(name, "x & echo y");
+      EXPECT_EQ(run.state, plat::RunState::Refused) << name;
+      EXPECT_EQ(run.program, name);
+      EXPECT_EQ(run.reasonEn, "");
+    }
   }
+  EXPECT_FALSE(fs::exists("started.txt"));
+
+  std::error_code ec;
+  fs::copy_file(fs::u8path(test_sys::StandIn("true")), "tools/tool.exe", fs::copy_options::overwrite_existing, ec);
+  for (const char* name : {"tools\\tool.exe\\.", "tools\\sub\\..\\tool.exe", "tools/./tool.exe", "tools\\tool\\."}) {
+    EXPECT_EQ(ExitOf(plat::OpenInEditor(name, "x.txt")), 0) << name;
+  }
+}
+
+// A program name that leads to a batch file (a link named .exe) is judged by the file it opens.
+TEST_F(InFolder, ALinkToABatchFileIsRefused) {
+  Enter("batch link");
+  std::ofstream("edit.bat") << "@echo off\r\necho started > started.txt\r\n";
+  std::error_code ec;
+  fs::remove("edit.exe", ec);
+  fs::create_symlink(fs::absolute("edit.bat"), "edit.exe", ec);
+  if (ec || !fs::is_regular_file("edit.exe")) GTEST_SKIP() << "this system makes no file links here";
+  const plat::RunResult run = plat::OpenInEditor((fs::current_path() / "edit.exe").string(), "x.txt");
+  EXPECT_EQ(run.state, plat::RunState::Refused);
   EXPECT_FALSE(fs::exists("started.txt"));
 }
 
