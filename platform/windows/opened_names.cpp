@@ -9,6 +9,8 @@ namespace {
 
 bool EndsWithNoCase(const std::wstring& text, const wchar_t* tail) { return ascii::EndsWithNoCase<wchar_t>(text, tail); }
 
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
 // Opened for its attributes alone, so a file that another program holds still answers.
 HANDLE OpenForName(const std::wstring& name, DWORD flags) {
   const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -57,6 +59,30 @@ bool OpenedFileName(const std::wstring& name, std::wstring& opened) {
   CloseHandle(h);
   SetLastError(error);
   return got;
+}
+
+FolderIdentity IdentityOf(const std::wstring& folder) {
+  FolderIdentity id;
+  if (!FullPath(folder, id.fullName)) id.fullName = folder;
+  while (id.fullName.size() > 3 && IsSeparator(id.fullName.back())) id.fullName.pop_back();
+  const HANDLE h = OpenForName(folder, FILE_FLAG_BACKUP_SEMANTICS);  // the flag opens a folder
+  if (h == INVALID_HANDLE_VALUE) return id;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(h, &info)) {
+    id.opened = true;
+    id.volume = info.dwVolumeSerialNumber;
+    id.indexHigh = info.nFileIndexHigh;
+    id.indexLow = info.nFileIndexLow;
+  }
+  CloseHandle(h);
+  return id;
+}
+
+bool SameFolder(const FolderIdentity& a, const FolderIdentity& b) {
+  if (a.opened && b.opened) return a.volume == b.volume && a.indexHigh == b.indexHigh && a.indexLow == b.indexLow;
+  const std::wstring &x = a.fullName, &y = b.fullName;
+  return CompareStringOrdinal(x.c_str(), static_cast<int>(x.size()), y.c_str(), static_cast<int>(y.size()), TRUE) ==
+         CSTR_EQUAL;
 }
 
 }  // namespace plat::win

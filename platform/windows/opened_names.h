@@ -1,5 +1,6 @@
-// What a name opens: the name as the system resolves it and the name of the file behind it.
-// Judging the spelling alone lets "ed.bat\." slip past a rule.
+// What a name opens: the name as the system resolves it, the name of the file behind it, and
+// which folder a name is however it is written. Judging the spelling alone lets "ed.bat\." or
+// "\\?\C:\folder" slip past a rule.
 #pragma once
 #include <windows.h>
 
@@ -21,5 +22,15 @@ std::wstring ResolvedName(const std::wstring& name);
 // The name of the file that name opens as the system keeps it (links followed), without its
 // volume; false, with the system's error to ask for, when it does not open.
 bool OpenedFileName(const std::wstring& name, std::wstring& opened);
+
+// Which folder a name is: the system's identity where the folder opens, else its full name.
+struct FolderIdentity {
+  bool opened = false;
+  DWORD volume = 0, indexHigh = 0, indexLow = 0;
+  std::wstring fullName;
+};
+
+FolderIdentity IdentityOf(const std::wstring& folder);
+bool SameFolder(const FolderIdentity& a, const FolderIdentity& b);
 
 }  // namespace plat::win

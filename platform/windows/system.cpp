@@ -68,20 +68,6 @@ bool IsFullFolder(const std::wstring& folder) {
   return folder.size() >= 2 && IsSeparator(folder[0]) && IsSeparator(folder[1]);
 }
 
-// A folder's full name without separators at its end, for comparing folders.
-std::wstring FolderKey(const std::wstring& folder) {
-  std::wstring full;
-  if (!win::FullPath(folder, full)) full = folder;
-  while (full.size() > 3 && IsSeparator(full.back())) full.pop_back();
-  return full;
-}
-
-bool SameFolder(const std::wstring& a, const std::wstring& b) {
-  const std::wstring x = FolderKey(a), y = FolderKey(b);
-  return CompareStringOrdinal(x.c_str(), static_cast<int>(x.size()), y.c_str(), static_cast<int>(y.size()), TRUE) ==
-         CSTR_EQUAL;
-}
-
 // The system folder, then the Windows folder: where the system's own programs are.
 std::vector<std::wstring> SystemFolders() {
   std::vector<std::wstring> folders;
@@ -96,9 +82,12 @@ std::vector<std::wstring> SystemFolders() {
 // download folder or a shared stick), and anything lying beside them must not run.
 std::vector<std::wstring> ProgramFolders() {
   std::vector<std::wstring> folders = SystemFolders();
-  std::wstring own, current, path;
-  const bool hasOwn = ModuleFolder(own);
-  const bool hasCurrent = WorkingDir(current);
+  // Compared as the folders they are: a PATH entry can name one folder in many ways ("\\?\",
+  // a short name, "\.").
+  std::vector<win::FolderIdentity> kept;
+  std::wstring folder, path;
+  if (ModuleFolder(folder)) kept.push_back(win::IdentityOf(folder));
+  if (WorkingDir(folder)) kept.push_back(win::IdentityOf(folder));
   if (win::GrowingCall(path, [](DWORD n, wchar_t* b) { return GetEnvironmentVariableW(L"PATH", b, n); })) {
     size_t start = 0;
     while (start <= path.size()) {
@@ -106,8 +95,11 @@ std::vector<std::wstring> ProgramFolders() {
       if (end == std::wstring::npos) end = path.size();
       std::wstring entry = path.substr(start, end - start);
       if (entry.size() >= 2 && entry.front() == L'"' && entry.back() == L'"') entry = entry.substr(1, entry.size() - 2);
-      const bool excluded = !IsFullFolder(entry) || (hasOwn && SameFolder(entry, own)) ||
-                            (hasCurrent && SameFolder(entry, current));
+      bool excluded = !IsFullFolder(entry);
+      if (!excluded) {
+        const win::FolderIdentity id = win::IdentityOf(entry);
+        for (const win::FolderIdentity& k : kept) excluded = excluded || win::SameFolder(id, k);
+      }
       if (!excluded) folders.push_back(entry);
       start = end + 1;
     }

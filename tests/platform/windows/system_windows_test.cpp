@@ -226,6 +226,47 @@ TEST_F(InFolder, ProgramsAreLookedForOnPathNotBesideTheProgram) {
   fs::remove(beside, ec);
 }
 
+// Ways of writing one folder that the system opens as that folder.
+std::vector<std::wstring> SpellingsOf(const std::wstring& folder) {
+  std::wstring upper = folder, slashes = folder;
+  CharUpperW(upper.data());
+  for (wchar_t& c : slashes) c = c == L'\\' ? L'/' : c;
+  std::vector<std::wstring> spellings = {folder,         L"\\\\?\\" + folder, L"\\\\.\\" + folder, folder + L"\\.",
+                                         folder + L"\\", upper,                slashes};
+  wchar_t shortName[MAX_PATH];
+  const DWORD n = GetShortPathNameW(folder.c_str(), shortName, MAX_PATH);
+  if (n > 0 && n < MAX_PATH) spellings.push_back(shortName);
+  return spellings;
+}
+
+// The program's own folder and the current one stay off PATH however an entry writes them; the
+// same program in another folder is found through each of those writings.
+TEST_F(InFolder, FoldersKeptOffPathAreKnownHoweverWritten) {
+  Enter("kept off path");
+  const fs::path own = fs::u8path(probe::SelfPath()).parent_path();
+  std::error_code ec;
+  fs::copy_file(fs::u8path(test_sys::StandIn("true")), own / "velmora_own_tool.exe", fs::copy_options::overwrite_existing, ec);
+  fs::copy_file(fs::u8path(test_sys::StandIn("true")), "velmora_here_tool.exe", fs::copy_options::overwrite_existing, ec);
+  fs::create_directories("tools");
+  fs::copy_file(fs::u8path(test_sys::StandIn("true")), "tools/velmora_path_tool.exe", fs::copy_options::overwrite_existing, ec);
+  wchar_t saved[32767];
+  ASSERT_GT(GetEnvironmentVariableW(L"PATH", saved, 32767), 0u);
+  const std::wstring here = fs::current_path().wstring();
+  const std::pair<std::wstring, const char*> kept[] = {{own.wstring(), "velmora_own_tool"}, {here, "velmora_here_tool"}};
+  for (const auto& [folder, tool] : kept) {
+    for (const std::wstring& entry : SpellingsOf(folder)) {
+      SetEnvironmentVariableW(L"PATH", (entry + L";" + saved).c_str());
+      EXPECT_EQ(plat::RunProgram({tool}).state, plat::RunState::NotStarted) << codec::Utf16ToUtf8Lossy(entry);
+    }
+  }
+  for (const std::wstring& entry : SpellingsOf(here + L"\\tools")) {
+    SetEnvironmentVariableW(L"PATH", (entry + L";" + saved).c_str());
+    EXPECT_EQ(ExitOf(plat::RunProgram({"velmora_path_tool"})), 0) << codec::Utf16ToUtf8Lossy(entry);
+  }
+  SetEnvironmentVariableW(L"PATH", saved);
+  fs::remove(own / "velmora_own_tool.exe", ec);
+}
+
 TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
   Enter(u8"一覧");
   fs::create_directories(fs::u8path(u8"日本語フォルダ/中"));
