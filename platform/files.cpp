@@ -54,7 +54,7 @@ bool TextWriter::Open(const std::string& cp932Name) {
   failed_ = false;
   failure_ = Reason();
   name_ = cp932Name;
-  file_ = files::Open(cp932Name, "wb");
+  file_ = IsReadOnly(cp932Name) ? nullptr : files::Open(cp932Name, "wb");
   if (!file_) Fail();
   return file_ != nullptr;
 }

@@ -18,10 +18,13 @@ bool IsFolder(const std::string& cp932Name);
 // A file (not a folder) that opens for reading.
 bool CanRead(const std::string& cp932Name);
 
-// Opens with fopen's mode ("rb", "wb", ...); nullptr when it does not open. A file that the
-// user made read-only does not open for writing, also where the system would let this user
-// write it (root on POSIX systems).
+// Opens with fopen's mode ("rb", "wb", ...); nullptr when it does not open.
 std::FILE* Open(const std::string& cp932Name, const char* mode);
+
+// A file that the user made read-only: the program never writes over it, also where the system
+// would let this user (root on POSIX systems, wine run as root). True sets the system's error
+// to "access denied", for LastFailure.
+bool IsReadOnly(const std::string& cp932Name);
 
 // Why the last file call failed, in the system's own words (CP932, one line): in Japanese and in
 // English where the system has its messages in that language, else in its own. The name is

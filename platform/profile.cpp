@@ -32,6 +32,21 @@ struct ProfileFile {
   std::string oddByte;   // the last byte of a UTF-16 file of odd length, kept at the end
 };
 
+template <class String>
+String Trim(const String& s) {
+  using C = typename String::value_type;
+  const C blanks[] = {C(' '), C('\t'), C(0)};
+  size_t b = s.find_first_not_of(blanks);
+  if (b == String::npos) return String();
+  size_t e = s.find_last_not_of(blanks);
+  return s.substr(b, e - b + 1);
+}
+
+template <class String>
+bool IsComment(const String& trimmed) {
+  return !trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '#');
+}
+
 // The form of text without a mark: UTF-8 when it is well-formed with a multi-byte character,
 // CP932 when it holds any other byte beyond ASCII.
 Form FormOfText(const std::string& bytes) {
@@ -49,8 +64,7 @@ std::string ReadLinesOf(const std::string& bytes) {
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
     end = end == std::string::npos ? bytes.size() : end + 1;
-    const size_t first = bytes.find_first_not_of(" \t", start);
-    if (first >= end || (bytes[first] != ';' && bytes[first] != '#')) kept.append(bytes, start, end - start);
+    if (!IsComment(Trim(bytes.substr(start, end - start)))) kept.append(bytes, start, end - start);
     start = end;
   }
   return kept;
@@ -132,21 +146,15 @@ std::string Save(const ProfileFile& file) {
   return bytes + file.oddByte;
 }
 
-std::wstring Trim(const std::wstring& s) {
-  size_t b = s.find_first_not_of(L" \t");
-  if (b == std::wstring::npos) return std::wstring();
-  size_t e = s.find_last_not_of(L" \t");
-  return s.substr(b, e - b + 1);
-}
 
 // A name of the file against a name handed in (CP932), ASCII letters without case.
 bool SameNoCase(const std::wstring& a, const std::string& cp932) {
   return ascii::EqualNoCase<wchar_t>(a, codec::Cp932ToUtf16Lossy(cp932));
 }
 
-bool IsComment(const std::wstring& trimmed) {
-  return !trimmed.empty() && (trimmed[0] == L';' || trimmed[0] == L'#');
-}
+
+// A value as a number: its leading decimal number, saturating at the 32-bit limits.
+int32_t NumberOf(const std::string& value) { return numbers::ParseLong(value.c_str(), nullptr, 10); }
 
 // Section name of a "[name]" line, or false.
 bool SectionOf(const std::wstring& line, std::wstring& name) {
@@ -252,7 +260,7 @@ int32_t GetInt(const std::string& section, const std::string& key, int32_t fallb
                const std::string& path) {
   std::string value;
   if (!Lookup(section, key, path, value)) return fallback;
-  return numbers::ParseLong(value.c_str(), nullptr, 10);
+  return NumberOf(value);
 }
 
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
@@ -262,7 +270,7 @@ bool WriteString(const std::string& section, const std::string& key, const std::
 
 bool WriteInt(const std::string& section, const std::string& key, int32_t value, const std::string& path) {
   return WriteUnlessSame(section, key, std::to_string(value), path, [value](const std::string& read) {
-    return numbers::ParseLong(read.c_str(), nullptr, 10) == value;
+    return NumberOf(read) == value;
   });
 }
 

@@ -25,12 +25,8 @@ bool Stat(const std::string& cp932Name, struct stat& st) {
   return NativeName(cp932Name, native) && stat(native.c_str(), &st) == 0;
 }
 
-// A file without any write permission stays as the user left it, even for a user whom the
-// system would let write it.
-bool ReadOnly(const std::string& native) {
-  struct stat st;
-  return stat(native.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
+// A file without any write permission stays as the user left it.
+bool NoWriteBits(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
 }  // namespace
 
@@ -50,12 +46,14 @@ std::FILE* Open(const std::string& cp932Name, const char* mode) {
     errno = ENOENT;
     return nullptr;
   }
-  const bool writes = std::strpbrk(mode, "wa+") != nullptr;
-  if (writes && ReadOnly(native)) {
-    errno = EACCES;
-    return nullptr;
-  }
   return std::fopen(native.c_str(), mode);
+}
+
+bool IsReadOnly(const std::string& cp932Name) {
+  struct stat st;
+  if (!Stat(cp932Name, st) || S_ISDIR(st.st_mode) || !NoWriteBits(st)) return false;
+  errno = EACCES;
+  return true;
 }
 
 Reason LastFailure(const std::string&) {
@@ -73,7 +71,7 @@ bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
   // The replacement keeps the mode and owner of the file it replaces.
   struct stat old;
   const bool exists = stat(native.c_str(), &old) == 0;
-  if (exists && (S_ISDIR(old.st_mode) || ReadOnly(native) || access(native.c_str(), W_OK) != 0)) return false;
+  if (exists && (S_ISDIR(old.st_mode) || NoWriteBits(old) || access(native.c_str(), W_OK) != 0)) return false;
   const std::string temp = native + ".tmp";
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;

@@ -54,17 +54,19 @@ std::FILE* Open(const std::string& cp932Name, const char* mode) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
   }
-  // A read-only file stays as the user left it, also where the system would let this user write
-  // it (an administrator's tools, or wine run as root).
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (std::strpbrk(mode, "wa+") != nullptr && attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return nullptr;
-  }
   std::wstring wideMode;
   for (const char* m = mode; *m; ++m) wideMode.push_back(static_cast<wchar_t>(*m));
   return _wfopen(wide.c_str(), wideMode.c_str());
+}
+
+bool IsReadOnly(const std::string& cp932Name) {
+  DWORD attributes;
+  if (!Attributes(cp932Name, attributes) || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+      (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+    return false;
+  }
+  SetLastError(ERROR_ACCESS_DENIED);
+  return true;
 }
 
 Reason LastFailure(const std::string& cp932Name) {
@@ -87,8 +89,7 @@ std::string TextFileBytesW(std::wstring_view utf16) {
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
   std::wstring wide;
   if (!WideName(cp932Name, wide) || wide.empty()) return false;
-  const DWORD old = GetFileAttributesW(wide.c_str());
-  if (old != INVALID_FILE_ATTRIBUTES && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) return false;
+  if (IsFolder(cp932Name) || IsReadOnly(cp932Name)) return false;
   const std::wstring temp = wide + L".tmp";
   HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
