@@ -11,7 +11,8 @@ namespace {
 constexpr UINT kCp932 = 932;
 
 // The system tables take a few bytes that no Shift-JIS text holds (0x80, 0xA0, 0xFD to 0xFF
-// alone); they are refused here as everywhere else.
+// alone), and write them for U+0080 and U+F8F0 to U+F8F3; they are refused both ways, so that
+// every text converted to CP932 reads back.
 bool OnlyShiftJisBytes(std::string_view in) {
   for (size_t i = 0; i < in.size(); ++i) {
     const auto c = static_cast<unsigned char>(in[i]);
@@ -47,7 +48,7 @@ bool Utf16ToCp932(std::wstring_view in, std::string& out) {
   if (n <= 0 || usedDefault) return false;
   std::string bytes(static_cast<size_t>(n), '\0');
   if (WideCharToMultiByte(kCp932, WC_NO_BEST_FIT_CHARS, in.data(), inSize, bytes.data(), n, nullptr, &usedDefault) != n ||
-      usedDefault) {
+      usedDefault || !OnlyShiftJisBytes(bytes)) {
     return false;
   }
   out = std::move(bytes);

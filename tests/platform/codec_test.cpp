@@ -64,6 +64,22 @@ TEST(Codec, CharactersHeldOnlyAsOthersHaveNoCp932Form) {
   EXPECT_EQ(n, "\x81\x60\x81\x5C\x81\x7C\x81\x61\x81\x91\x81\x92\x81\xCA");
 }
 
+// Characters that a code page table may write as a byte that no Shift-JIS text holds (0x80,
+// 0xA0, 0xFD to 0xFF alone): converted, they would never read back.
+TEST(Codec, CharactersWrittenAsLoneBytesHaveNoCp932Form) {
+  const wchar_t loners[] = {L'\x80', L'\xA0', L'\xF8F0', L'\xF8F1', L'\xF8F2', L'\xF8F3'};
+  for (wchar_t one : loners) {
+    std::string n = "junk";
+    EXPECT_FALSE(codec::Utf16ToCp932(std::wstring(L"a") + one + L"b", n)) << static_cast<unsigned>(one);
+    EXPECT_TRUE(n.empty());
+    EXPECT_EQ(codec::Utf16ToCp932Lossy(std::wstring(L"a") + one + L"b"), "a?b") << static_cast<unsigned>(one);
+  }
+  // What was written reads back: the half-width katakana next to those bytes keep their forms.
+  std::string n;
+  ASSERT_TRUE(codec::Utf16ToCp932(L"\xFF61\xFF9F", n));
+  EXPECT_EQ(n, "\xA1\xDF");
+}
+
 TEST(Codec, Utf8AndUtf16) {
   // (Texts outside CP932 stay out of the assertion macros, which quote their arguments.)
   const std::string utf8 = u8"aé行\U0001F600";
