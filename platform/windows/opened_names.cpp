@@ -17,6 +17,28 @@ HANDLE OpenForName(const std::wstring& name, DWORD flags) {
   return CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share, nullptr, OPEN_EXISTING, flags, nullptr);
 }
 
+void DropEndSeparators(std::wstring& name) {
+  while (name.size() > 3 && IsSeparator(name.back())) name.pop_back();
+}
+
+// A system name without its "\\?\" start, as FullPath writes the same folder.
+std::wstring WithoutLongPrefix(const std::wstring& name) {
+  if (name.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\\\" + name.substr(8);
+  if (name.rfind(L"\\\\?\\", 0) == 0) return name.substr(4);
+  return name;
+}
+
+// Fills in the system's identity of the folder that h opens.
+bool ReadIdentity(HANDLE h, FolderIdentity& id) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(h, &info)) return false;
+  id.opened = true;
+  id.volume = info.dwVolumeSerialNumber;
+  id.indexHigh = info.nFileIndexHigh;
+  id.indexLow = info.nFileIndexLow;
+  return true;
+}
+
 }  // namespace
 
 bool FullPath(const std::wstring& name, std::wstring& full) {
@@ -64,18 +86,33 @@ bool OpenedFileName(const std::wstring& name, std::wstring& opened) {
 FolderIdentity IdentityOf(const std::wstring& folder) {
   FolderIdentity id;
   if (!FullPath(folder, id.fullName)) id.fullName = folder;
-  while (id.fullName.size() > 3 && IsSeparator(id.fullName.back())) id.fullName.pop_back();
+  DropEndSeparators(id.fullName);
   const HANDLE h = OpenForName(folder, FILE_FLAG_BACKUP_SEMANTICS);  // the flag opens a folder
   if (h == INVALID_HANDLE_VALUE) return id;
-  BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileInformationByHandle(h, &info)) {
-    id.opened = true;
-    id.volume = info.dwVolumeSerialNumber;
-    id.indexHigh = info.nFileIndexHigh;
-    id.indexLow = info.nFileIndexLow;
-  }
+  ReadIdentity(h, id);
   CloseHandle(h);
   return id;
+}
+
+bool FolderOfOpenedFile(const std::wstring& name, bool followLinks, FolderIdentity& folder) {
+  const HANDLE h = OpenForName(name, followLinks ? FILE_ATTRIBUTE_NORMAL : FILE_FLAG_OPEN_REPARSE_POINT);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  // With its volume: the folder is opened by this name.
+  std::wstring final;
+  const bool named =
+      GrowingCall(final, [h](DWORD n, wchar_t* b) { return GetFinalPathNameByHandleW(h, b, n, VOLUME_NAME_DOS); });
+  CloseHandle(h);
+  const size_t slash = final.find_last_of(L'\\');
+  if (!named || slash == std::wstring::npos) return false;
+  const std::wstring parent = final.substr(0, slash + 1);  // a root keeps its separator
+  folder = FolderIdentity();
+  folder.fullName = WithoutLongPrefix(parent);
+  DropEndSeparators(folder.fullName);
+  const HANDLE f = OpenForName(parent, FILE_FLAG_BACKUP_SEMANTICS);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  const bool identified = ReadIdentity(f, folder);
+  CloseHandle(f);
+  return identified;
 }
 
 bool SameFolder(const FolderIdentity& a, const FolderIdentity& b) {

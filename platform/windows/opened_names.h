@@ -33,4 +33,9 @@ struct FolderIdentity {
 FolderIdentity IdentityOf(const std::wstring& folder);
 bool SameFolder(const FolderIdentity& a, const FolderIdentity& b);
 
+// The folder that holds the file name opens, as the system opened it (the folder of its final
+// name): the folder of the link itself where followLinks is false. False where the file does
+// not open or its folder cannot be identified.
+bool FolderOfOpenedFile(const std::wstring& name, bool followLinks, FolderIdentity& folder);
+
 }  // namespace plat::win

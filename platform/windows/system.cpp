@@ -80,14 +80,18 @@ std::vector<std::wstring> SystemFolders() {
 // Where a program named without a folder is looked for: the system folders, then the folders of
 // PATH. Never the current folder nor the program's own: the user's sources lie there (often a
 // download folder or a shared stick), and anything lying beside them must not run.
-std::vector<std::wstring> ProgramFolders() {
-  std::vector<std::wstring> folders = SystemFolders();
-  // Compared as the folders they are: a PATH entry can name one folder in many ways ("\\?\",
-  // a short name, "\.").
-  std::vector<win::FolderIdentity> kept;
+struct ProgramPlaces {
+  std::vector<std::wstring> system;       // searched as they are
+  std::vector<std::wstring> path;         // PATH's folders named in full
+  std::vector<win::FolderIdentity> kept;  // no program on PATH is taken from these
+};
+
+ProgramPlaces ProgramFolders() {
+  ProgramPlaces places;
+  places.system = SystemFolders();
   std::wstring folder, path;
-  if (ModuleFolder(folder)) kept.push_back(win::IdentityOf(folder));
-  if (WorkingDir(folder)) kept.push_back(win::IdentityOf(folder));
+  if (ModuleFolder(folder)) places.kept.push_back(win::IdentityOf(folder));
+  if (WorkingDir(folder)) places.kept.push_back(win::IdentityOf(folder));
   if (win::GrowingCall(path, [](DWORD n, wchar_t* b) { return GetEnvironmentVariableW(L"PATH", b, n); })) {
     size_t start = 0;
     while (start <= path.size()) {
@@ -95,27 +99,45 @@ std::vector<std::wstring> ProgramFolders() {
       if (end == std::wstring::npos) end = path.size();
       std::wstring entry = path.substr(start, end - start);
       if (entry.size() >= 2 && entry.front() == L'"' && entry.back() == L'"') entry = entry.substr(1, entry.size() - 2);
-      bool excluded = !IsFullFolder(entry);
-      if (!excluded) {
-        const win::FolderIdentity id = win::IdentityOf(entry);
-        for (const win::FolderIdentity& k : kept) excluded = excluded || win::SameFolder(id, k);
-      }
-      if (!excluded) folders.push_back(entry);
+      if (IsFullFolder(entry)) places.path.push_back(entry);
       start = end + 1;
     }
   }
-  return folders;
+  return places;
 }
 
-// name as found in folders, or as named where it has a folder; found is the resolved full name,
+// Whether a program found on PATH lies outside the kept folders. Judged by where the system
+// opens it, not by the entry: "\\?\C:\src\." is taken as written and opens no folder, while
+// the name joined to it resolves to "\\?\C:\src\ed.exe". Both the folder that holds the name
+// and the folder of the file behind it (a link there can lead out of a kept folder or into one)
+// must be known.
+bool OutsideKeptFolders(const std::wstring& program, const std::vector<win::FolderIdentity>& kept) {
+  for (const bool followLinks : {false, true}) {
+    win::FolderIdentity folder;
+    if (!win::FolderOfOpenedFile(program, followLinks, folder)) return false;
+    for (const win::FolderIdentity& k : kept) {
+      if (win::SameFolder(folder, k)) return false;
+    }
+  }
+  return true;
+}
+
+// name as found in places, or as named where it has a folder; found is the resolved full name,
 // the one that is judged and started.
-bool FindProgram(const std::wstring& named, const std::vector<std::wstring>& folders, std::wstring& found) {
+bool FindProgram(const std::wstring& named, const ProgramPlaces& places, std::wstring& found) {
   // Dropped first: "ed.exe::$DATA" is a name without a folder.
   const std::wstring name = win::NameAsOpened(named);
   if (name.empty()) return false;
   if (name.find_first_of(L"\\/:") != std::wstring::npos) return FileWithExe(win::ResolvedName(name), found);
-  for (const std::wstring& folder : folders) {
+  for (const std::wstring& folder : places.system) {
     if (FileWithExe(win::ResolvedName(folder + L"\\" + name), found)) return true;
+  }
+  std::wstring candidate;
+  for (const std::wstring& folder : places.path) {
+    if (FileWithExe(win::ResolvedName(folder + L"\\" + name), candidate) && OutsideKeptFolders(candidate, places.kept)) {
+      found = candidate;
+      return true;
+    }
   }
   return false;
 }
@@ -261,8 +283,10 @@ RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   if (!WideArgs({program, fileName}, argv, failed)) return NoWideForm(program, failed);
   if (systemEditor) {
     // The system's editor comes from the system's folders alone.
+    ProgramPlaces places;
+    places.system = SystemFolders();
     std::wstring found;
-    if (!FindProgram(argv[0], SystemFolders(), found)) return NotStartedAs(program, ERROR_FILE_NOT_FOUND);
+    if (!FindProgram(argv[0], places, found)) return NotStartedAs(program, ERROR_FILE_NOT_FOUND);
     argv[0] = found;
   }
   // A name that starts like a switch ("/p" prints, "-x") goes as the same file's full path.

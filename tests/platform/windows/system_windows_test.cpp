@@ -239,8 +239,17 @@ std::vector<std::wstring> SpellingsOf(const std::wstring& folder) {
   return spellings;
 }
 
-// The program's own folder and the current one stay off PATH however an entry writes them; the
-// same program in another folder is found through each of those writings.
+// Ways of writing a folder in the "\\?\" form, which the system takes as written: the entry
+// itself does not open as the folder, while a name joined to it resolves to a file there.
+std::vector<std::wstring> LongFormsOf(const std::wstring& folder) {
+  const std::wstring longForm = L"\\\\?\\" + folder;
+  const std::wstring leaf = folder.substr(folder.find_last_of(L'\\') + 1);
+  return {longForm + L"\\.", longForm + L"\\..\\" + leaf, longForm + L"\\sub\\..", longForm + L"\\\\", longForm + L"."};
+}
+
+// The program's own folder and the current one stay off PATH however an entry writes them, also
+// where the entry opens no folder but the program's name reaches a file in one of them; the same
+// program in another folder is found through each of those writings.
 TEST_F(InFolder, FoldersKeptOffPathAreKnownHoweverWritten) {
   Enter("kept off path");
   const fs::path own = fs::u8path(probe::SelfPath()).parent_path();
@@ -254,17 +263,68 @@ TEST_F(InFolder, FoldersKeptOffPathAreKnownHoweverWritten) {
   const std::wstring here = fs::current_path().wstring();
   const std::pair<std::wstring, const char*> kept[] = {{own.wstring(), "velmora_own_tool"}, {here, "velmora_here_tool"}};
   for (const auto& [folder, tool] : kept) {
-    for (const std::wstring& entry : SpellingsOf(folder)) {
+    std::vector<std::wstring> entries = SpellingsOf(folder);
+    for (const std::wstring& entry : LongFormsOf(folder)) entries.push_back(entry);
+    for (const std::wstring& entry : entries) {
       SetEnvironmentVariableW(L"PATH", (entry + L";" + saved).c_str());
       EXPECT_EQ(plat::RunProgram({tool}).state, plat::RunState::NotStarted) << codec::Utf16ToUtf8Lossy(entry);
     }
   }
-  for (const std::wstring& entry : SpellingsOf(here + L"\\tools")) {
+  std::vector<std::wstring> entries = SpellingsOf(here + L"\\tools");
+  for (const std::wstring& entry : LongFormsOf(here + L"\\tools")) entries.push_back(entry);
+  for (const std::wstring& entry : entries) {
     SetEnvironmentVariableW(L"PATH", (entry + L";" + saved).c_str());
     EXPECT_EQ(ExitOf(plat::RunProgram({"velmora_path_tool"})), 0) << codec::Utf16ToUtf8Lossy(entry);
   }
   SetEnvironmentVariableW(L"PATH", saved);
   fs::remove(own / "velmora_own_tool.exe", ec);
+}
+
+// The system's identity of a folder (volume, index); empty where it does not open.
+std::string FolderId(const std::wstring& folder) {
+  const HANDLE h = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "";
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool got = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  if (!got) return "";
+  return std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(info.nFileIndexHigh) + ":" +
+         std::to_string(info.nFileIndexLow);
+}
+
+// The folder behind wine's C: drive, reached through Z:, where wine maps its drives that way.
+// It stands for a drive mapped to a folder: under wine a drive made by DefineDosDeviceW reaches
+// no file.
+bool FolderBehindWinesC(fs::path& folder) {
+  wchar_t prefix[MAX_PATH];
+  const DWORD n = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH || prefix[0] != L'/') return false;
+  folder = (fs::path(L"Z:" + std::wstring(prefix)) / L"drive_c").make_preferred();
+  const std::string id = FolderId(folder.wstring());
+  return !id.empty() && id == FolderId(L"C:\\");
+}
+
+// The current folder stays off PATH where an entry names it through a drive whose root it is;
+// from another folder the same entries find the program.
+TEST_F(InFolder, CurrentFolderIsKnownThroughADriveMappedToIt) {
+  fs::path folder;
+  if (!FolderBehindWinesC(folder)) GTEST_SKIP() << "no drive mapped to a folder here";
+  std::error_code ec;
+  fs::copy_file(fs::u8path(test_sys::StandIn("true")), folder / "velmora_drive_tool.exe", fs::copy_options::overwrite_existing, ec);
+  wchar_t saved[32767];
+  ASSERT_GT(GetEnvironmentVariableW(L"PATH", saved, 32767), 0u);
+  const std::wstring entries[] = {L"C:\\", L"C:\\.", L"\\\\?\\C:\\", L"\\\\?\\C:\\.", L"\\\\?\\C:\\\\"};
+  for (const bool inIt : {true, false}) {
+    fs::current_path(inIt ? folder : home_);
+    for (const std::wstring& entry : entries) {
+      SetEnvironmentVariableW(L"PATH", (entry + L";" + saved).c_str());
+      const plat::RunResult run = plat::RunProgram({"velmora_drive_tool"});
+      EXPECT_EQ(run.state, inIt ? plat::RunState::NotStarted : plat::RunState::Ended) << codec::Utf16ToUtf8Lossy(entry);
+    }
+  }
+  SetEnvironmentVariableW(L"PATH", saved);
+  fs::remove(folder / "velmora_drive_tool.exe", ec);
 }
 
 TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
