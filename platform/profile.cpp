@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/ascii.h"
@@ -10,11 +11,18 @@
 namespace profile {
 namespace {
 
-// The forms a settings file is met in. kSystem: nothing but ASCII yet, so the file takes the
-// form of the text files the program writes.
+// The forms a settings file is met in. kSystem: nothing but ASCII, which reads the same in
+// every form without a mark; written, such a file takes the form of the text files the program
+// writes (SystemForm).
 enum class Form { kSystem, kCp932, kUtf8, kUtf8Mark, kUtf16Le, kUtf16Be };
 
 bool IsUtf16(Form form) { return form == Form::kUtf16Le || form == Form::kUtf16Be; }
+
+// The form of the text files the program writes: CP932 where the system writes its own.
+Form SystemForm() {
+  static const Form form = files::TextFileBytes("\x95\x5C") == "\x95\x5C" ? Form::kCp932 : Form::kUtf8;
+  return form;
+}
 
 // One line as the file's own bytes, and the bytes of the line end after it (none for a last
 // line without one). Lines are kept as bytes so that what the writer leaves alone comes back
@@ -57,15 +65,39 @@ Form FormOfText(const std::string& bytes) {
   return Form::kSystem;
 }
 
+// The unit at byte offset i: a byte, or the two bytes of a UTF-16 unit.
+unsigned UnitAt(const std::string& bytes, size_t i, Form form) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[k])); };
+  if (form == Form::kUtf16Le) return byte(i) | byte(i + 1) << 8;
+  if (form == Form::kUtf16Be) return byte(i) << 8 | byte(i + 1);
+  return byte(i);
+}
+
+// The bytes from start to end cut into lines. A line's text ends at its first CR or LF; its end
+// is every CR that follows, then one LF: LF, CR LF, CR alone and CR CR LF (a file converted to
+// CR LF twice) each end one line, and a CR is never part of a value, as with the system's own
+// profile functions. Units of the form: bytes, or the two bytes of a UTF-16 unit.
+std::vector<RawLine> CutLines(const std::string& bytes, size_t start, size_t end, Form form) {
+  const size_t unit = IsUtf16(form) ? 2 : 1;
+  const auto at = [&](size_t i, unsigned c) { return i < end && UnitAt(bytes, i, form) == c; };
+  std::vector<RawLine> lines;
+  while (start < end) {
+    size_t textEnd = start;
+    while (textEnd < end && !at(textEnd, '\r') && !at(textEnd, '\n')) textEnd += unit;
+    size_t lineEnd = textEnd;
+    while (at(lineEnd, '\r')) lineEnd += unit;
+    if (at(lineEnd, '\n')) lineEnd += unit;
+    lines.push_back({bytes.substr(start, textEnd - start), bytes.substr(textEnd, lineEnd - textEnd)});
+    start = lineEnd;
+  }
+  return lines;
+}
+
 // The bytes of the lines that are not comments (';' or '#' first), which the program reads.
 std::string ReadLinesOf(const std::string& bytes) {
   std::string kept;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    end = end == std::string::npos ? bytes.size() : end + 1;
-    if (!IsComment(Trim(bytes.substr(start, end - start)))) kept.append(bytes, start, end - start);
-    start = end;
+  for (const RawLine& line : CutLines(bytes, 0, bytes.size(), Form::kCp932)) {
+    if (!IsComment(Trim(line.text))) kept += line.text;
   }
   return kept;
 }
@@ -79,16 +111,9 @@ Form FormOf(const std::string& bytes, std::string& mark) {
   if (!mark.empty()) return mark[0] == '\xFF' ? Form::kUtf16Le : Form::kUtf16Be;
   // The lines the program reads decide; a comment (which an editor in another encoding may have
   // saved) decides only where those lines are plain ASCII.
-  const Form read = FormOfText(ReadLinesOf(bytes));
-  return read != Form::kSystem ? read : FormOfText(bytes);
-}
-
-// The unit at byte offset i: a byte, or the two bytes of a UTF-16 unit.
-unsigned UnitAt(const std::string& bytes, size_t i, Form form) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[k])); };
-  if (form == Form::kUtf16Le) return byte(i) | byte(i + 1) << 8;
-  if (form == Form::kUtf16Be) return byte(i) << 8 | byte(i + 1);
-  return byte(i);
+  Form form = FormOfText(ReadLinesOf(bytes));
+  if (form == Form::kSystem) form = FormOfText(bytes);
+  return form == Form::kSystem ? SystemForm() : form;
 }
 
 std::wstring Decode(Form form, const std::string& bytes) {
@@ -105,56 +130,56 @@ std::string Encode(Form form, const std::string& cp932) {
   switch (form) {
     case Form::kUtf16Le: return codec::Utf16UnitsToBytes(codec::Cp932ToUtf16Lossy(cp932), false);
     case Form::kUtf16Be: return codec::Utf16UnitsToBytes(codec::Cp932ToUtf16Lossy(cp932), true);
-    case Form::kUtf8:
-    case Form::kUtf8Mark: return codec::Cp932ToUtf8Lossy(cp932);
     case Form::kCp932: return cp932;
-    default: return files::TextFileBytes(cp932);
+    default: return codec::Cp932ToUtf8Lossy(cp932);  // UTF-8, with or without its mark
   }
 }
 
-// The file cut into lines at LF (a CR before it belongs to the line end). False when it cannot
-// be read; file then is that of a new file.
-bool Load(const std::string& path, ProfileFile& file) {
+// The file's bytes as lines, in the form they are read in.
+void Parse(const std::string& bytes, ProfileFile& file) {
   file = ProfileFile();
-  std::string bytes;
-  const bool read = files::ReadAllBytes(path, bytes);
   file.form = FormOf(bytes, file.mark);
-  const size_t unit = IsUtf16(file.form) ? 2 : 1;
   size_t end = bytes.size();
-  if ((end - file.mark.size()) % unit != 0) file.oddByte = bytes.substr(--end);
-  size_t start = file.mark.size();
-  for (size_t i = start; i < end; i += unit) {
-    if (UnitAt(bytes, i, file.form) != '\n') continue;
-    size_t textEnd = i;
-    if (textEnd > start && UnitAt(bytes, textEnd - unit, file.form) == '\r') textEnd -= unit;
-    file.lines.push_back({bytes.substr(start, textEnd - start), bytes.substr(textEnd, i + unit - textEnd)});
-    start = i + unit;
-  }
-  if (start < end) file.lines.push_back({bytes.substr(start, end - start), std::string()});
+  if (IsUtf16(file.form) && (end - file.mark.size()) % 2 != 0) file.oddByte = bytes.substr(--end);
+  file.lines = CutLines(bytes, file.mark.size(), end, file.form);
   file.lineEnd = file.lines.empty() ? std::string() : file.lines.front().end;
   if (file.lineEnd.empty()) {
     // The system's own line end; ASCII, so the same bytes in CP932 as in UTF-8.
     const std::string own = files::TextFileBytes("\n");
     file.lineEnd = IsUtf16(file.form) ? Encode(file.form, own) : own;
   }
+}
+
+// False when the file cannot be read; file then is that of a new file.
+bool Load(const std::string& path, ProfileFile& file) {
+  std::string bytes;
+  const bool read = files::ReadAllBytes(path, bytes);
+  Parse(bytes, file);
   return read;
 }
 
-std::string Save(const ProfileFile& file) {
+std::string BytesOf(const ProfileFile& file) {
   std::string bytes = file.mark;
   for (const RawLine& line : file.lines) bytes += line.text + line.end;
   return bytes + file.oddByte;
 }
-
 
 // A name of the file against a name handed in (CP932), ASCII letters without case.
 bool SameNoCase(const std::wstring& a, const std::string& cp932) {
   return ascii::EqualNoCase<wchar_t>(a, codec::Cp932ToUtf16Lossy(cp932));
 }
 
-
 // A value as a number: its leading decimal number, saturating at the 32-bit limits.
 int32_t NumberOf(const std::string& value) { return numbers::ParseLong(value.c_str(), nullptr, 10); }
+
+// Whether a value read (the file's characters) is the one written: for a number the same
+// number; else the text GetString gives, or the same characters (CP932 writes a few of them in
+// two ways).
+bool ReadsAs(const std::wstring& read, const std::string& value, bool number) {
+  const std::string narrow = codec::Utf16ToCp932Lossy(read);
+  if (number) return NumberOf(narrow) == NumberOf(value);
+  return narrow == value || read == codec::Cp932ToUtf16Lossy(value);
+}
 
 // Section name of a "[name]" line, or false.
 bool SectionOf(const std::wstring& line, std::wstring& name) {
@@ -166,6 +191,11 @@ bool SectionOf(const std::wstring& line, std::wstring& name) {
   return true;
 }
 
+template <class String>
+bool InQuotes(const String& value) {
+  return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
 // Key and value of a "key=value" line (one pair of enclosing quotes taken off), or false.
 bool KeyOf(const std::wstring& line, std::wstring& key, std::wstring& value) {
   std::wstring t = Trim(line);
@@ -174,8 +204,15 @@ bool KeyOf(const std::wstring& line, std::wstring& key, std::wstring& value) {
   if (eq == std::wstring::npos) return false;
   key = Trim(t.substr(0, eq));
   value = Trim(t.substr(eq + 1));
-  if (value.size() >= 2 && value.front() == L'"' && value.back() == L'"') value = value.substr(1, value.size() - 2);
+  if (InQuotes(value)) value = value.substr(1, value.size() - 2);
   return !key.empty();
+}
+
+// The text of a key's line. A value that the reader would trim or take out of its quotes is
+// written in quotes, which the reader takes off, so that it reads back whole.
+std::string KeyLine(const std::string& key, const std::string& value) {
+  if (Trim(value) != value || InQuotes(value)) return key + "=\"" + value + "\"";
+  return key + "=" + value;
 }
 
 // Index of the key's line in the section, or the size of lines. sectionEnd: the index after the
@@ -198,13 +235,17 @@ size_t FindKey(const ProfileFile& file, const std::string& section, const std::s
   return file.lines.size();
 }
 
+// The key's value as its characters, or false.
+bool ValueOf(const ProfileFile& file, const std::string& section, const std::string& key, std::wstring& value) {
+  size_t sectionEnd;
+  return FindKey(file, section, key, value, sectionEnd) < file.lines.size();
+}
+
 bool Lookup(const std::string& section, const std::string& key, const std::string& path,
             std::string& value) {
   ProfileFile file;
-  if (!Load(path, file)) return false;
   std::wstring wide;
-  size_t sectionEnd;
-  if (FindKey(file, section, key, wide, sectionEnd) == file.lines.size()) return false;
+  if (!Load(path, file) || !ValueOf(file, section, key, wide)) return false;
   value = codec::Utf16ToCp932Lossy(wide);
   return true;
 }
@@ -218,24 +259,18 @@ void InsertLine(ProfileFile& file, size_t index, const std::string& cp932) {
                     RawLine{Encode(file.form, cp932), file.lineEnd});
 }
 
-// Writes key=value unless the key's line reads as what is written already (same(value read)).
-template <class Same>
-bool WriteUnlessSame(const std::string& section, const std::string& key, const std::string& value,
-                     const std::string& path, Same same) {
-  // A line end inside a text would cut the file's lines apart (and could forge other keys).
-  for (const std::string* t : {&section, &key, &value}) {
-    if (t->find_first_of("\r\n") != std::string::npos) return false;
-  }
-  ProfileFile file;
-  Load(path, file);
-  const std::string newLine = key + "=" + value;
+// Sets key=value unless the key's line reads as what is written already; true when the file
+// changed.
+bool Apply(ProfileFile& file, const std::string& section, const std::string& key, const std::string& value,
+           bool number) {
+  const std::string newLine = KeyLine(key, value);
   std::wstring old;
   size_t sectionEnd;
   const size_t at = FindKey(file, section, key, old, sectionEnd);
   if (at < file.lines.size()) {
     // A value written as it reads keeps its line byte for byte: its blanks, its quotes, and the
     // characters that read as others or as '?' (outside CP932, or in another encoding).
-    if (same(codec::Utf16ToCp932Lossy(old))) return true;
+    if (ReadsAs(old, value, number)) return false;
     file.lines[at].text = Encode(file.form, newLine);
     if (file.lines[at].end.empty()) file.lines[at].end = file.lineEnd;
   } else if (sectionEnd != std::string::npos) {
@@ -244,7 +279,24 @@ bool WriteUnlessSame(const std::string& section, const std::string& key, const s
     InsertLine(file, file.lines.size(), "[" + section + "]");
     InsertLine(file, file.lines.size(), newLine);
   }
-  return files::ReplaceFile(path, Save(file));
+  return true;
+}
+
+// A file without a mark in UTF-8 with its mark, the text of every line and its line end kept: a
+// CP932 line converted (a comment that is no CP932 text keeps its bytes, as nothing reads it).
+// False for a file that has a mark already.
+bool ToUtf8WithMark(ProfileFile& file) {
+  if (!file.mark.empty() || IsUtf16(file.form)) return false;
+  if (file.form == Form::kCp932) {
+    for (RawLine& line : file.lines) {
+      std::wstring wide;
+      if (codec::Cp932ToUtf16(line.text, wide)) line.text = codec::Utf16ToUtf8Lossy(wide);
+      else if (!IsComment(Trim(line.text))) line.text = codec::Cp932ToUtf8Lossy(line.text);
+    }
+  }
+  file.form = Form::kUtf8Mark;
+  file.mark = "\xEF\xBB\xBF";
+  return true;
 }
 
 }  // namespace
@@ -263,15 +315,70 @@ int32_t GetInt(const std::string& section, const std::string& key, int32_t fallb
   return NumberOf(value);
 }
 
+void Batch::SetString(const std::string& section, const std::string& key, const std::string& value) {
+  writes_.push_back({section, key, value, false});
+}
+
+void Batch::SetInt(const std::string& section, const std::string& key, int32_t value) {
+  writes_.push_back({section, key, std::to_string(value), true});
+}
+
+bool Batch::Save() const {
+  // A line end inside a text would cut the file's lines apart (and could forge other keys).
+  for (const Write& w : writes_) {
+    for (const std::string* t : {&w.section, &w.key, &w.value}) {
+      if (t->find_first_of("\r\n") != std::string::npos) return false;
+    }
+  }
+  ProfileFile file;
+  // A file that is there but cannot be read would lose all it holds.
+  if (!Load(path_, file) && files::Exists(path_)) return false;
+  bool changed = false;
+  for (const Write& w : writes_) changed = Apply(file, w.section, w.key, w.value, w.number) || changed;
+  if (!changed) return true;
+
+  // The new bytes as the next start reads them: every line that is read gives the text meant, and
+  // every key the value written. Where they are taken for another form, the file gets a mark.
+  const auto readsBack = [this, &file](const std::string& bytes) {
+    ProfileFile back;
+    Parse(bytes, back);
+    if (back.lines.size() != file.lines.size()) return false;
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+      const std::wstring meant = Decode(file.form, file.lines[i].text);
+      if (!IsComment(Trim(meant)) && Decode(back.form, back.lines[i].text) != meant) return false;
+    }
+    for (auto w = writes_.begin(); w != writes_.end(); ++w) {
+      const auto sameKey = [&w](const Write& later) {
+        return SameNoCase(codec::Cp932ToUtf16Lossy(later.section), w->section) &&
+               SameNoCase(codec::Cp932ToUtf16Lossy(later.key), w->key);
+      };
+      if (std::any_of(w + 1, writes_.end(), sameKey)) continue;  // a later write decides
+      std::wstring read;
+      if (!ValueOf(back, w->section, w->key, read) || !ReadsAs(read, w->value, w->number)) return false;
+    }
+    return true;
+  };
+  std::string bytes = BytesOf(file);
+  if (!readsBack(bytes)) {
+    ProfileFile marked = file;
+    if (!ToUtf8WithMark(marked)) return false;
+    bytes = BytesOf(marked);
+    if (!readsBack(bytes)) return false;
+  }
+  return files::ReplaceFile(path_, bytes);
+}
+
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& path) {
-  return WriteUnlessSame(section, key, value, path, [&value](const std::string& read) { return read == value; });
+  Batch batch(path);
+  batch.SetString(section, key, value);
+  return batch.Save();
 }
 
 bool WriteInt(const std::string& section, const std::string& key, int32_t value, const std::string& path) {
-  return WriteUnlessSame(section, key, std::to_string(value), path, [value](const std::string& read) {
-    return NumberOf(read) == value;
-  });
+  Batch batch(path);
+  batch.SetInt(section, key, value);
+  return batch.Save();
 }
 
 }  // namespace profile

@@ -7,16 +7,26 @@
 // The file is read in the form it has and written back in it: UTF-16 little or big endian with
 // its mark, UTF-8 with its mark, UTF-8 without one (well-formed, with multi-byte characters), or
 // CP932 (any other non-ASCII content). Without a mark the lines that are not comments decide;
-// comments only where those are ASCII. Its lines end as its first line does (CR LF or LF; lines
-// of a UTF-16 file end at LF or CR LF). A new, empty or ASCII-only file takes the form in which
-// the system writes text files (files::TextFileBytes), and its line end where it has none. Lines
-// the writer leaves alone keep their bytes, characters outside CP932 included.
+// comments only where those are ASCII. A line's text ends at its first CR or LF; its line end is
+// every CR that follows, then one LF if there is one (LF, CR LF, CR alone and CR CR LF each end
+// one line; in a UTF-16 file the same on units), so no CR is ever part of a value. Lines the
+// writer adds end as the file's first line does. A new, empty or ASCII-only file takes the form
+// in which the system writes text files (files::TextFileBytes), and its line end where it has
+// none. Lines the writer leaves alone keep their bytes, characters outside CP932 included.
+//
+// Every write reads back as written: before the file is replaced, its new bytes are read as the
+// readers below read them. A file without a mark whose bytes would then be taken for another
+// form (CP932 text that is also well-formed UTF-8, such as the half-width katakana C3 BD) is
+// written as UTF-8 with its mark instead, the text of every line and its line end kept. A value
+// that blanks or a pair of quotes at its ends would lose on reading is written in quotes.
 //
 // Texts handed in and out are narrow (CP932); a character of a value that CP932 cannot hold
 // reads as '?'.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace profile {
 
@@ -30,9 +40,29 @@ std::string GetString(const std::string& section, const std::string& key,
 int32_t GetInt(const std::string& section, const std::string& key, int32_t fallback,
                const std::string& path);
 
-// False when the file could not be written, or when a text holds a line end; the file is then
-// left as it was. A key whose value reads as what is written (GetString's text, GetInt's
-// number) keeps its line byte for byte; the file is then not written at all.
+// Several writes to one file, made in one replacement of it: every write or none. Writes are
+// applied in the order they are set, each as WriteString or WriteInt would.
+class Batch {
+ public:
+  explicit Batch(std::string path) : path_(std::move(path)) {}
+  void SetString(const std::string& section, const std::string& key, const std::string& value);
+  void SetInt(const std::string& section, const std::string& key, int32_t value);
+  // False when the file could not be read or written, when a text holds a line end, or when no
+  // form of the file reads back as written; the file is then left as it was. A key whose value
+  // reads as what is written (GetString's text, GetInt's number) keeps its line byte for byte; a
+  // batch that changes no value does not write the file at all.
+  bool Save() const;
+
+ private:
+  struct Write {
+    std::string section, key, value;
+    bool number;  // the decimal text of a number: a value that reads as the same number is kept
+  };
+  std::string path_;
+  std::vector<Write> writes_;
+};
+
+// One write as a batch of its own.
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& path);
 bool WriteInt(const std::string& section, const std::string& key, int32_t value, const std::string& path);

@@ -89,32 +89,26 @@ int ReadIniSettings(std::string path) {
 int WriteIniSettings(std::string path) {
   TSessionData& s = *pSessionData;
   TBasicData& b = *pBasicData;
-  bool written = true;
-  auto put = [&](const char* section, const char* key, const std::string& value) {
-    if (written) written = profile::WriteString(section, key, value, path);
-  };
-  auto putInt = [&](const char* section, const char* key, int32_t value) {
-    if (written) written = WriteIniInt(section, key, value, path);
-  };
-
-  put("Mode", "Lang", s.Lang == 0 ? "JPN" : "ENU");
-  put("Mode", "FightFunc", s.FightFunc);
-  put("Mode", "TimeFunction", pTimerSetting->MethodName);
-  putInt("Mode", "TimeFuncIntFlag", static_cast<int32_t>(pTimerSetting->MethodIndex));
+  // One replacement of the file: every key is written or none, never a file half changed.
+  profile::Batch ini(path);
+  ini.SetString("Mode", "Lang", s.Lang == 0 ? "JPN" : "ENU");
+  ini.SetString("Mode", "FightFunc", s.FightFunc);
+  ini.SetString("Mode", "TimeFunction", pTimerSetting->MethodName);
+  ini.SetInt("Mode", "TimeFuncIntFlag", static_cast<int32_t>(pTimerSetting->MethodIndex));
   // An empty path gets the default it is read with.
-  put("Assembler", "LastAssembledSrcFilePath",
-      s.LastAssembledSrcFilePath.empty() ? DefaultSrcFilePath() : s.LastAssembledSrcFilePath);
+  ini.SetString("Assembler", "LastAssembledSrcFilePath",
+                s.LastAssembledSrcFilePath.empty() ? DefaultSrcFilePath() : s.LastAssembledSrcFilePath);
   b.SimpleTitleIndex = ZeroOrOne(b.SimpleTitleIndex);
-  putInt("Mode", "SimpleTitleIndex", b.SimpleTitleIndex);
+  ini.SetInt("Mode", "SimpleTitleIndex", b.SimpleTitleIndex);
   b.BusyModeIndex = ZeroOrOne(b.BusyModeIndex);
-  putInt("Mode", "BusyModeIndex", b.BusyModeIndex);
+  ini.SetInt("Mode", "BusyModeIndex", b.BusyModeIndex);
   // The silent mode as it was read: nothing in a run changes it.
-  putInt("Mode", "SilentModeIndex", pModeFlags->SilentModeIndex);
-  putInt("Editor", "TextEditorIndex", s.TextEditorIndex);
-  put("Editor", "TextEditorPath1", s.TextEditorPath[1]);
-  put("Editor", "TextEditorPath2", s.TextEditorPath[2]);
+  ini.SetInt("Mode", "SilentModeIndex", pModeFlags->SilentModeIndex);
+  ini.SetInt("Editor", "TextEditorIndex", s.TextEditorIndex);
+  ini.SetString("Editor", "TextEditorPath1", s.TextEditorPath[1]);
+  ini.SetString("Editor", "TextEditorPath2", s.TextEditorPath[2]);
 
-  if (!written) console::out << menutext::In(menutext::kIniNotWritten, s.Lang == 0) << path << console::endl;
+  if (!ini.Save()) console::out << menutext::In(menutext::kIniNotWritten, s.Lang == 0) << path << console::endl;
   return 0;
 }
 

@@ -24,8 +24,9 @@ class TSessionData;
 
 // Reads the eleven keys in the order above and hands them out; returns 0.
 int ReadIniSettings(std::string path);
-// Writes them back in the order the file keeps them when it is new; returns 0. A file that
-// cannot be written is reported in one line.
+// Writes them back in the order the file keeps them when it is new, all in one replacement of
+// the file; returns 0. A file that cannot be written is reported in one line, and is then left
+// as it was.
 int WriteIniSettings(std::string path);
 
 // One value, whole, or the default when the file or the key is missing.

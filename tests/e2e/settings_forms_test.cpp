@@ -100,5 +100,88 @@ TEST_F(SettingsRun, FolderWhoseNameCp932CannotHold) {
   }
 }
 
+// Lines ended by CR alone, by CR CR LF (a file converted to CR LF twice), and a last line whose
+// end is a lone CR or CR CR LF in a file of LF: the settings are read (the session's language and
+// pipeline), and 123 writes without a word of failure, every line kept with its bytes and each
+// key added once, with the file's first line end.
+TEST_F(SettingsRun, LinesEndedByCrAreReadAndKept) {
+  const auto ends = [](const std::string& text, const std::string& end) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? end : std::string(1, c);
+    return out;
+  };
+  const std::string mode = "[Mode]\nLang=JPN\nFightFunc=NA\n";
+  const std::string added = "TimeFunction=QPC\nTimeFuncIntFlag=0\nSimpleTitleIndex=0\nBusyModeIndex=1\nSilentModeIndex=0\n";
+  const std::string assembler = "[Assembler]\nLastAssembledSrcFilePath=x.txt\n";
+  const std::string editor = "[Editor]\nTextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=\n";
+  struct Row {
+    const char* name;
+    std::string before, after, menu, pipeline;
+  };
+  const Row rows[] = {
+      {"CR", ends(mode + assembler, "\r"), ends(mode + added + assembler + editor, "\r"), u8"メニュー", "R_NA"},
+      {"CR CR LF", ends(mode + assembler, "\r\r\n"), ends(mode + added + assembler + editor, "\r\r\n"), u8"メニュー",
+       "R_NA"},
+      {"last line with a lone CR", assembler + "[Mode]\nFightFunc=AP\r",
+       assembler + "[Mode]\nFightFunc=AP\rLang=ENU\n" + added + editor, "Menu:", "R_AP"},
+      {"last line with CR CR LF", assembler + "[Mode]\nFightFunc=AP\r\r\n",
+       assembler + "[Mode]\nFightFunc=AP\r\r\nLang=ENU\n" + added + editor, "Menu:", "R_AP"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WriteFile(root_ / "velmora_Win.ini", row.before);
+    const std::string transcript = Run(root_, "\n123\n");
+    EXPECT_NE(transcript.find(row.menu), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find(row.pipeline), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("could not be written"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find(u8"書き込めなかった"), std::string::npos) << transcript;
+    EXPECT_EQ(ReadFile(root_ / "velmora_Win.ini"), row.after);
+  }
+}
+
+// A file chosen at choice 1 whose name in Shift-JIS is also well-formed UTF-8 (the half-width
+// katakana ﾃｽ are C3 BD, "ý") and kept at 123 is the file of choice 11 at the next start: in
+// velmora's own settings file (Shift-JIS on Windows), and in a Shift-JIS file whose only other
+// characters beyond ASCII stand in a comment. The file is then UTF-8 with its mark.
+TEST_F(SettingsRun, NameKeptAt123IsTheFileOfChoice11AtTheNextStart) {
+  const fs::path source = fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt";
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string comment = "; \x90\xDD\x92\xE8\r\n[Mode]\r\nLang=ENU\r\n";  // ; 設定, in Shift-JIS
+  for (const std::string& placed : {std::string(), comment}) {
+    SCOPED_TRACE(placed.empty() ? "own file" : "Shift-JIS comment");
+    const fs::path folder = root_ / (placed.empty() ? "own" : "comment");
+    fs::create_directories(folder);
+    fs::copy_file(source, folder / fs::u8path(u8"ﾃｽ.txt"));
+    if (!placed.empty()) WriteFile(folder / "velmora_Win.ini", placed);
+    const std::string first = Run(folder, u8"\n1\nﾃｽ.txt\n\n123\n");
+    EXPECT_NE(first.find("Successfully Assembled"), std::string::npos) << first;
+    const std::string written = ReadFile(folder / "velmora_Win.ini");
+    EXPECT_NE(written.find(u8"LastAssembledSrcFilePath=ﾃｽ.txt"), std::string::npos) << written;
+    if (!placed.empty()) {
+      EXPECT_EQ(written.rfind(mark + u8"; 設定\r\n[Mode]\r\nLang=ENU\r\n", 0), 0u) << written;
+    }
+
+    const std::string second = Run(folder, "\n11\n\n");
+    EXPECT_EQ(second.find("Fail to open"), std::string::npos) << second;
+    EXPECT_NE(second.find(u8"Reading ﾃｽ.txt"), std::string::npos) << second;
+    EXPECT_NE(second.find("Successfully Assembled"), std::string::npos) << second;
+  }
+}
+
+// 123 writes every key or none: a source name with a CR inside (a Linux folder may hold one)
+// cannot be kept, and the file is then as it was, the keys before it unwritten too.
+TEST_F(SettingsRun, SettingsThatCannotAllBeWrittenLeaveTheFileAsItWas) {
+  const fs::path source = fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt";
+  std::error_code ec;
+  fs::copy_file(source, root_ / "a\rb.txt", ec);
+  if (ec || !fs::exists(root_ / "a\rb.txt")) GTEST_SKIP() << "no name on this system holds a CR";
+  const std::string placed = "[Mode]\nLang=ENU\nTimeFunction=clock()\n";
+  WriteFile(root_ / "velmora_Win.ini", placed);
+  const std::string transcript = Run(root_, "\n1\na\rb.txt\n\n123\n");
+  EXPECT_NE(transcript.find("Successfully Assembled"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("The settings file could not be written"), std::string::npos) << transcript;
+  EXPECT_EQ(ReadFile(root_ / "velmora_Win.ini"), placed);
+}
+
 }  // namespace
 }  // namespace e2e

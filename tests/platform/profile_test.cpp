@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <vector>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "child_probe.h"
 #include "platform/codec.h"
@@ -88,6 +89,55 @@ TEST_F(Profile, ALineEndCannotBeWritten) {
   EXPECT_FALSE(profile::WriteString("Mode", "Lang", "ENU\n[Mode]\nFightFunc=NH", path));
   EXPECT_FALSE(profile::WriteString("Mode", "Lang\r", "ENU", path));
   EXPECT_EQ(Content(), "[Mode]\nLang=JPN\n");
+}
+
+// A batch writes every key or none. A line end in any of its texts, a read-only file or a folder
+// of the file's name leave the file as it was, the keys set before the failing one unwritten too;
+// a batch that changes no value writes nothing, so a read-only file that holds them is no failure.
+TEST_F(Profile, BatchWritesEveryKeyOrNone) {
+  const std::string before = "; keep\r\n[Mode]\r\nLang=JPN\r\nTimeFuncIntFlag=01\r\n";
+  const auto batch = [this](const std::array<std::string, 3>& last) {
+    profile::Batch b(path);
+    b.SetString("Mode", "Lang", "ENU");
+    b.SetInt("Mode", "TimeFuncIntFlag", 2);
+    b.SetString("Editor", "TextEditorPath1", "ed");
+    b.SetString(last[0], last[1], last[2]);
+    return b;
+  };
+  const std::array<std::string, 3> withLineEnds[] = {{"Assembler", "LastAssembledSrcFilePath", "a\rb.txt"},
+                                                     {"Assembler", "LastAssembledSrcFilePath", "a.txt\n"},
+                                                     {"Assembler", "Last\r\nPath", "a.txt"},
+                                                     {"Assem\nbler", "LastAssembledSrcFilePath", "a.txt"}};
+  for (const auto& last : withLineEnds) {
+    Put(before);
+    EXPECT_FALSE(batch(last).Save()) << last[0] << last[1] << last[2];
+    EXPECT_EQ(probe::ReadFile(path), before);
+  }
+  const std::array<std::string, 3> fine = {"Assembler", "LastAssembledSrcFilePath", "a.txt"};
+
+  Put(before);
+  ASSERT_TRUE(test_sys::MakeReadOnly(path));
+  EXPECT_FALSE(batch(fine).Save());
+  EXPECT_EQ(probe::ReadFile(path), before);
+  profile::Batch same(path);
+  same.SetString("mode", "LANG", "JPN");
+  same.SetInt("Mode", "TimeFuncIntFlag", 1);
+  EXPECT_TRUE(same.Save());
+  EXPECT_EQ(probe::ReadFile(path), before);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  EXPECT_FALSE(batch(fine).Save());
+  EXPECT_TRUE(std::filesystem::is_directory(path) && std::filesystem::is_empty(path));
+  std::filesystem::remove(path);
+
+  // Written, all of them in one replacement.
+  Put(before);
+  ASSERT_TRUE(batch(fine).Save());
+  EXPECT_EQ(probe::ReadFile(path),
+            "; keep\r\n[Mode]\r\nLang=ENU\r\nTimeFuncIntFlag=2\r\n[Editor]\r\nTextEditorPath1=ed\r\n"
+            "[Assembler]\r\nLastAssembledSrcFilePath=a.txt\r\n");
 }
 
 TEST_F(Profile, AFileInCp932IsReadAsIs) {
@@ -237,6 +287,49 @@ TEST_F(Profile, ValuesWrittenAsTheyReadKeepTheirLines) {
   EXPECT_EQ(probe::ReadFile(path), "# \x95\x5C\n[Mode]\nLang=JPN\n[Editor]\nTextEditorPath1=\x95\x5C\n");
 }
 
+// A line's text ends at its first CR or LF, and its end is every CR after it and one LF: each
+// form of line end reads right (no CR in a value), comes back byte for byte where nothing
+// changed, and the lines added take the file's first line end, as a last line without one does.
+TEST_F(Profile, EveryFormOfLineEndEndsOneLine) {
+  struct Row {
+    const char* name;
+    FileForm form;
+    std::array<std::string, 3> ends;
+  };
+  const Row rows[] = {
+      {"LF", FileForm::kAscii, {"\n", "\n", "\n"}},
+      {"CR LF", FileForm::kAscii, {"\r\n", "\r\n", "\r\n"}},
+      {"CR", FileForm::kAscii, {"\r", "\r", "\r"}},
+      {"CR CR LF", FileForm::kAscii, {"\r\r\n", "\r\r\n", "\r\r\n"}},
+      {"mixed", FileForm::kAscii, {"\r\n", "\r", "\r\r\n"}},
+      {"CR, last line without end", FileForm::kAscii, {"\r", "\r", ""}},
+      {"LF, last line with a lone CR", FileForm::kAscii, {"\n", "\n", "\r"}},
+      {"LF, last line with CR CR LF", FileForm::kAscii, {"\n", "\n", "\r\r\n"}},
+      {"UTF-8 mark, CR", FileForm::kUtf8Mark, {"\r", "\r", "\r"}},
+      {"UTF-16 LE, CR", FileForm::kUtf16Le, {"\r", "\r", "\r"}},
+      {"UTF-16 BE, CR CR LF", FileForm::kUtf16Be, {"\r\r\n", "\r\r\n", "\r"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto& e = row.ends;
+    const std::string before = "[Mode]" + e[0] + "Lang=JPN" + e[1] + "FightFunc=WP" + e[2];
+    Put(InForm(row.form, before, "\n"));
+    EXPECT_EQ(profile::GetString("Mode", "Lang", "", path), "JPN");
+    EXPECT_EQ(profile::GetString("Mode", "FightFunc", "", path), "WP");
+    ASSERT_TRUE(profile::WriteString("Mode", "Lang", "JPN", path));
+    ASSERT_TRUE(profile::WriteString("Mode", "FightFunc", "WP", path));
+    EXPECT_EQ(probe::ReadFile(path), InForm(row.form, before, "\n"));
+    ASSERT_TRUE(profile::WriteString("Mode", "Lang", "ENU", path));
+    ASSERT_TRUE(profile::WriteString("Mode", "TimeFunction", "QPC", path));
+    const std::string after = "[Mode]" + e[0] + "Lang=ENU" + e[1] + "FightFunc=WP" + (e[2].empty() ? e[0] : e[2]) +
+                              "TimeFunction=QPC" + e[0];
+    EXPECT_EQ(probe::ReadFile(path), InForm(row.form, after, "\n"));
+  }
+  // Cut at CR alone, the lines read decide the form: a Latin-1 comment does not make the path CP932.
+  Put(u8"; caf\xE9\r[Assembler]\rLastAssembledSrcFilePath=日本語.txt\r");
+  EXPECT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), "日本語.txt");
+}
+
 // A file without any line end, or an empty one, takes this system's; what it holds stays.
 TEST_F(Profile, FileWithoutALineEndTakesTheSystems) {
   const std::string own = files::TextFileBytes("\n");
@@ -244,6 +337,55 @@ TEST_F(Profile, FileWithoutALineEndTakesTheSystems) {
     Put(before);
     ASSERT_TRUE(profile::WriteString("Mode", "Lang", "JPN", path));
     EXPECT_EQ(probe::ReadFile(path), "[Mode]" + own + "Lang=JPN" + own) << before;
+  }
+}
+
+// Every value written reads back as written. Some CP932 texts are well-formed UTF-8 (the
+// half-width katakana \xC3\xBD, "ý" in UTF-8): a file that only they would make UTF-8 is
+// written as UTF-8 with its mark, every line's text kept (the CP932 comment too) with its line
+// end. Where CP932 text that is no UTF-8 stands beside them, the file stays CP932; a file of
+// UTF-8 takes them as UTF-8.
+TEST_F(Profile, ValuesReadBackAsWritten) {
+  const std::string tesu = "\xC3\xBD.txt";  // half-width katakana TE, SU in CP932
+  const bool systemCp932 = files::TextFileBytes("\x95\x5C") == "\x95\x5C";
+  struct Row {
+    const char* name;
+    std::string before, after;
+  };
+  const Row rows[] = {
+      {"CP932 comment", "; \x90\xDD\x92\xE8\r\n[Mode]\r\nLang=ENU\r\n",
+       u8"\xEF\xBB\xBF; 設定\r\n[Mode]\r\nLang=ENU\r\n[Assembler]\r\nLastAssembledSrcFilePath=ﾃｽ.txt\r\n"},
+      {"CP932 comment, CR alone", "# \x95\x5C\r[Mode]\rLang=ENU\r",
+       u8"\xEF\xBB\xBF# 表\r[Mode]\rLang=ENU\r[Assembler]\rLastAssembledSrcFilePath=ﾃｽ.txt\r"},
+      {"CP932 value", "[Editor]\nTextEditorPath1=\x95\x5C\n",
+       "[Editor]\nTextEditorPath1=\x95\x5C\n[Assembler]\nLastAssembledSrcFilePath=" + tesu + "\n"},
+      {"UTF-8", u8"[Editor]\nTextEditorPath1=表\n", u8"[Editor]\nTextEditorPath1=表\n[Assembler]\nLastAssembledSrcFilePath=ﾃｽ.txt\n"},
+      {"new file", "",
+       systemCp932 ? u8"\xEF\xBB\xBF[Assembler]\r\nLastAssembledSrcFilePath=ﾃｽ.txt\r\n"
+                   : u8"[Assembler]\nLastAssembledSrcFilePath=ﾃｽ.txt\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Put(row.before);
+    ASSERT_TRUE(profile::WriteString("Assembler", "LastAssembledSrcFilePath", tesu, path));
+    EXPECT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), tesu);
+    EXPECT_EQ(probe::ReadFile(path), row.after);
+    // Read back as written, the file takes other values in its new form.
+    ASSERT_TRUE(profile::WriteString("Mode", "Lang", "JPN", path));
+    EXPECT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), tesu);
+    EXPECT_EQ(profile::GetString("Mode", "Lang", "", path), "JPN");
+  }
+}
+
+// Blanks or a pair of double quotes at a value's ends would be taken off on reading: such a
+// value is written in quotes and reads back whole.
+TEST_F(Profile, ValuesWithBlanksOrQuotesAtTheirEndsReadBack) {
+  for (const std::string value : {"a.txt\t", " a.txt", "\"a.txt\"", "\"\"", "\"a\" \"b\""}) {
+    SCOPED_TRACE(value);
+    Put("[Assembler]\nLastAssembledSrcFilePath=x\n");
+    ASSERT_TRUE(profile::WriteString("Assembler", "LastAssembledSrcFilePath", value, path));
+    EXPECT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), value);
+    EXPECT_EQ(Content(), "[Assembler]\nLastAssembledSrcFilePath=\"" + value + "\"\n");
   }
 }
 
