@@ -1,7 +1,7 @@
-// Programs started with posix_spawnp; the system editor from $VISUAL or $EDITOR; "dir" as ls -l.
+// Programs started with fork and exec; the system editor from $VISUAL or $EDITOR; "dir" as ls -l.
 #include "platform/system.h"
 
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +55,58 @@ RunResult NotStarted(RunResult& result, int error) {
   return result;
 }
 
+// The files that execvp would try for a program, in its order: a name with a '/' as given,
+// else the name in each folder of PATH (the system's default path where PATH is unset), an
+// empty entry standing for the current folder.
+std::vector<std::string> PlacesToTry(const std::string& name) {
+  if (name.find('/') != std::string::npos) return {name};
+  std::string path;
+  if (const char* env = std::getenv("PATH")) {
+    path = env;
+  } else {
+    std::vector<char> fallback(confstr(_CS_PATH, nullptr, 0) + 1, '\0');
+    confstr(_CS_PATH, fallback.data(), fallback.size());
+    path = fallback.data();
+  }
+  std::vector<std::string> places;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = path.find(':', start);
+    const std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    places.push_back(folder.empty() ? name : folder + "/" + name);
+    if (end == std::string::npos) return places;
+    start = end + 1;
+  }
+}
+
+// Tries each place by execve alone, so that a file that is no program is never handed to a
+// shell. As execvp does, a place that is not there is passed over, one that may not run is
+// passed over but remembered, and any other error stops the search. Returns only where none
+// started, with the error to tell.
+int ExecFirst(const std::vector<char*>& places, char* const* args) {
+  int error = ENOENT;
+  bool denied = false;
+  for (char* place : places) {
+    execve(place, args, environ);
+    error = errno;
+    if (error == EACCES) {
+      denied = true;
+    } else if (error != ENOENT && error != ENOTDIR && error != ESTALE && error != ENODEV && error != ETIMEDOUT &&
+               error != ENAMETOOLONG) {
+      return error;
+    }
+  }
+  return denied ? EACCES : error;
+}
+
+// The child: becomes the program, or tells the parent through report why it could not.
+[[noreturn]] void BecomeProgram(const std::vector<char*>& places, char* const* args, int report) {
+  const int error = ExecFirst(places, args);
+  while (write(report, &error, sizeof error) < 0 && errno == EINTR) {
+  }
+  _exit(127);
+}
+
 }  // namespace
 
 bool PerfCounter(int64_t& ticks) {
@@ -78,23 +130,43 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
     // A program name without a UTF-8 form is not found; an argument without one cannot be given.
     if (!files::NativeName(argv[i], native[i])) return NotStarted(result, i == 0 ? ENOENT : EILSEQ);
   }
+  if (native[0].empty()) return NotStarted(result, ENOENT);
+  // Everything the child needs is made here: between fork and exec it may only make system calls.
+  std::vector<std::string> paths = PlacesToTry(native[0]);
+  std::vector<char*> tries;
+  for (std::string& p : paths) tries.push_back(p.data());
   std::vector<char*> args;
   for (std::string& a : native) args.push_back(a.data());
   args.push_back(nullptr);
+
+  // The child reports a failed exec through this pipe; a successful one closes it. The exit
+  // code cannot tell the two apart: the program may end with any code, 127 too.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return NotStarted(result, errno);
   console::Flush();
-  pid_t pid;
-  const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (error != 0) return NotStarted(result, error);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    const int error = errno;
+    close(report[0]);
+    close(report[1]);
+    return NotStarted(result, error);
+  }
+  if (pid == 0) BecomeProgram(tries, args.data(), report[1]);
+  close(report[1]);
+  int error = 0;
+  size_t got = 0;
+  while (got < sizeof error) {
+    const ssize_t n = read(report[0], reinterpret_cast<char*>(&error) + got, sizeof error - got);
+    if (n > 0) got += static_cast<size_t>(n);
+    else if (n == 0 || errno != EINTR) break;
+  }
+  close(report[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return EndedWith(result, -1);
+    if (errno != EINTR) return got == sizeof error ? NotStarted(result, error) : EndedWith(result, -1);
   }
-  if (WIFEXITED(status)) {
-    // Where the spawn cannot report a failed start (under an emulator), the child that could
-    // not become the program ends with 127.
-    if (WEXITSTATUS(status) == 127) return NotStarted(result, ENOENT);
-    return EndedWith(result, WEXITSTATUS(status));
-  }
+  if (got == sizeof error) return NotStarted(result, error);
+  if (WIFEXITED(status)) return EndedWith(result, WEXITSTATUS(status));
   // Ended by a signal: the code a shell shows for it.
   return EndedWith(result, WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1);
 }

@@ -121,13 +121,17 @@ TEST_F(Runner, ConfiguredEditorRunsAsGiven) {
   EXPECT_EQ(withFlag.program, selfEditor + " --flag");
 }
 
-// The editor's own exit code comes back as it ended.
+// The editor's own exit code comes back as it ended, 127 too (the code a failed start may end
+// with where the system cannot report it otherwise).
 TEST_F(Runner, EditorExitCodeComesBack) {
-  test_sys::SetEnv("VELMORA_PROBE_EXIT", "3");
-  const plat::RunResult run = plat::OpenInEditor(selfEditor, "x.txt");
-  EXPECT_EQ(run.state, plat::RunState::Ended);
-  EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(Args(), std::vector<std::string>{"x.txt"});
+  for (const char* code : {"3", "127"}) {
+    std::remove(argsFile.c_str());
+    test_sys::SetEnv("VELMORA_PROBE_EXIT", code);
+    const plat::RunResult run = plat::OpenInEditor(selfEditor, "x.txt");
+    EXPECT_EQ(run.state, plat::RunState::Ended) << code;
+    EXPECT_EQ(run.exitCode, std::atoi(code));
+    EXPECT_EQ(Args(), std::vector<std::string>{"x.txt"}) << code;
+  }
 }
 
 // Strips comments, keeps code and string literals.

@@ -59,14 +59,76 @@ TEST_F(Runner, MissingSystemEditorIsNamed) {
   test_sys::UnsetEnv("EDITOR");
 }
 
+// A program that could not be started is told by the start's own error; one that started is
+// told by the code it ended with, 127 too (a wrapper whose own command is missing). Both hold
+// under an emulator, where the start's error cannot come back as the spawn's.
 TEST_F(Runner, ProgramThatMayNotRunIsNotStarted) {
-  std::ofstream("not_runnable.sh") << "#!/bin/sh\nexit 0\n";
-  const plat::RunResult run = plat::OpenInEditor("./not_runnable.sh", "x.txt");
-  EXPECT_EQ(run.program, "./not_runnable.sh");
-  EXPECT_EQ(run.state, plat::RunState::NotStarted);
-  // An emulator's spawn cannot tell why the child could not start.
-  if (test_env::Emulator().empty()) {
-    EXPECT_EQ(run.reasonEn, std::strerror(EACCES));
+  struct Case {
+    const char* path;
+    const char* text;  // nullptr: no such file
+    bool runnable;
+    int error;  // the reason why it did not start; 0: it started
+    int code;   // the code it ended with
+  } cases[] = {
+      {"./velmora-no-such-editor", nullptr, false, ENOENT, 0},
+      {"./not_runnable.sh", "#!/bin/sh\nexit 0\n", false, EACCES, 0},
+      {"./no_program.txt", "exit 0\n", true, ENOEXEC, 0},
+      {"./wrapper.sh", "#!/bin/sh\nvelmora-no-such-command \"$@\" 2>/dev/null\n", true, 0, 127},
+      {"./exit3.sh", "#!/bin/sh\nexit 3\n", true, 0, 3},
+      {"./killed.sh", "#!/bin/sh\nkill -9 $$\n", true, 0, 128 + 9},
+  };
+  for (const Case& c : cases) {
+    if (c.text) std::ofstream(c.path, std::ios::binary) << c.text;
+    if (c.runnable) test_sys::MakeRunnable(c.path);
+    const plat::RunResult run = plat::OpenInEditor(c.path, "x.txt");
+    EXPECT_EQ(run.program, c.path);
+    if (c.error != 0) {
+      EXPECT_EQ(run.state, plat::RunState::NotStarted) << c.path;
+      EXPECT_EQ(run.reasonEn, std::strerror(c.error)) << c.path;
+      EXPECT_EQ(run.reasonJa, std::strerror(c.error)) << c.path;
+    } else {
+      EXPECT_EQ(ExitOf(run), c.code) << c.path;
+    }
+  }
+}
+
+// A name without a folder is looked for as execvp looks: each PATH folder in turn, a file that
+// may not run passed over for a later one, an empty entry standing for the current folder; a
+// file that is no program stops the search.
+TEST_F(Runner, ProgramIsLookedForOnPath) {
+  const fs::path denied = fs::absolute("path_denied"), ok = fs::absolute("path_ok"), bad = fs::absolute("path_bad");
+  for (const fs::path& folder : {denied, ok, bad}) fs::create_directories(folder);
+  std::ofstream(denied / "velmora-ed", std::ios::binary) << "#!/bin/sh\nexit 4\n";
+  std::ofstream(ok / "velmora-ed", std::ios::binary) << "#!/bin/sh\nexit 5\n";
+  test_sys::MakeRunnable(ok / "velmora-ed");
+  std::ofstream(bad / "velmora-ed", std::ios::binary) << "exit 6\n";
+  test_sys::MakeRunnable(bad / "velmora-ed");
+  std::ofstream("velmora-here", std::ios::binary) << "#!/bin/sh\nexit 7\n";
+  test_sys::MakeRunnable("velmora-here");
+  struct Case {
+    std::string path;
+    const char* program;
+    int error;
+    int code;
+  } cases[] = {
+      {denied.string() + ":" + ok.string(), "velmora-ed", 0, 5},
+      {denied.string(), "velmora-ed", EACCES, 0},
+      {bad.string() + ":" + ok.string(), "velmora-ed", ENOEXEC, 0},
+      {"/velmora-no-such-folder::" + ok.string(), "velmora-here", 0, 7},
+      {"/velmora-no-such-folder:" + ok.string(), "velmora-here", ENOENT, 0},
+  };
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  for (const Case& c : cases) {
+    test_sys::SetEnv("PATH", c.path);
+    const plat::RunResult run = plat::RunProgram({c.program});
+    test_sys::SetEnv("PATH", path);
+    EXPECT_EQ(run.program, c.program);
+    if (c.error != 0) {
+      EXPECT_EQ(run.state, plat::RunState::NotStarted) << c.path;
+      EXPECT_EQ(run.reasonEn, std::strerror(c.error)) << c.path;
+    } else {
+      EXPECT_EQ(ExitOf(run), c.code) << c.path;
+    }
   }
 }
 
