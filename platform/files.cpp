@@ -1,6 +1,10 @@
 #include "platform/files.h"
 
+#include <chrono>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <random>
 
 namespace files {
 
@@ -27,9 +31,8 @@ using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
 
 bool ReadAllBytes(const std::string& cp932Name, std::string& bytes) {
   bytes.clear();
-  if (IsFolder(cp932Name)) return false;
   // Closed also when holding the bytes runs out of memory.
-  FileHandle f(Open(cp932Name, "rb"));
+  FileHandle f(OpenPlainFile(cp932Name));
   if (!f) return false;
   char buffer[65536];
   size_t n;
@@ -40,11 +43,44 @@ bool ReadAllBytes(const std::string& cp932Name, std::string& bytes) {
 }
 
 bool CanRead(const std::string& cp932Name) {
-  if (IsFolder(cp932Name)) return false;
-  std::FILE* f = Open(cp932Name, "rb");
+  std::FILE* f = OpenPlainFile(cp932Name);
   if (!f) return false;
   std::fclose(f);
   return true;
+}
+
+namespace {
+
+std::deque<std::string> suffixesToTake;
+
+uint64_t RandomSeed() {
+  uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  try {
+    std::random_device device;
+    seed ^= static_cast<uint64_t>(device()) << 32 | device();
+  } catch (...) {
+    // No source of the system's: the clock alone still makes the names differ.
+  }
+  return seed;
+}
+
+}  // namespace
+
+std::string ReplacementSuffix() {
+  if (!suffixesToTake.empty()) {
+    std::string next = std::move(suffixesToTake.front());
+    suffixesToTake.pop_front();
+    return next;
+  }
+  static std::mt19937_64 random(RandomSeed());
+  static const char kHex[] = "0123456789abcdef";
+  std::string suffix = ".";
+  for (uint64_t bits = random(), i = 0; i < 8; ++i, bits >>= 4) suffix += kHex[bits & 15];
+  return suffix + ".tmp";
+}
+
+void TakeReplacementSuffixes(std::vector<std::string> suffixes) {
+  suffixesToTake.assign(suffixes.begin(), suffixes.end());
 }
 
 TextWriter::~TextWriter() { Close(); }
@@ -54,7 +90,7 @@ bool TextWriter::Open(const std::string& cp932Name) {
   failed_ = false;
   failure_ = Reason();
   name_ = cp932Name;
-  file_ = IsReadOnly(cp932Name) ? nullptr : files::Open(cp932Name, "wb");
+  file_ = IsReadOnly(cp932Name) ? nullptr : OpenToWrite(cp932Name);
   if (!file_) Fail();
   return file_ != nullptr;
 }

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
-// Whole file as bytes; false when it cannot be opened or read (a folder cannot).
+// Whole file as bytes; false when it cannot be opened or read. Only a plain file is read: a
+// folder, a device (/dev/zero, CON, NUL) and a pipe are not, and never make the call wait.
 bool ReadAllBytes(const std::string& cp932Name, std::string& bytes);
 
 // What a text-mode read delivers: CR LF becomes LF and a 0x1A byte ends the input.
@@ -15,11 +17,19 @@ std::string TextMode(std::string_view raw);
 
 bool Exists(const std::string& cp932Name);
 bool IsFolder(const std::string& cp932Name);
-// A file (not a folder) that opens for reading.
+// A plain file (as ReadAllBytes reads) that opens for reading.
 bool CanRead(const std::string& cp932Name);
 
 // Opens with fopen's mode ("rb", "wb", ...); nullptr when it does not open.
 std::FILE* Open(const std::string& cp932Name, const char* mode);
+
+// Opens a plain file for reading ("rb"); nullptr, at once, for a name that opens anything else,
+// with the system's error set.
+std::FILE* OpenPlainFile(const std::string& cp932Name);
+
+// Creates or truncates a file for writing ("wb") without ever waiting on it: a pipe that nobody
+// reads does not open, and one that is read fails a write that it cannot take at once.
+std::FILE* OpenToWrite(const std::string& cp932Name);
 
 // A file that the user made read-only: the program never writes over it, also where the system
 // would let this user (root on POSIX systems, wine run as root). True sets the system's error
@@ -65,8 +75,19 @@ class TextWriter {
   Reason failure_;
 };
 
-// Replaces a file's content in one step (written beside it, then moved over it). A file that
-// exists but may not be written (read-only) is left as it is, and the result is false.
+// Replaces a file's content in one step: written whole to a new file beside it, which this call
+// creates under a name that no file has, flushed to the disk, then moved over it. Where the name
+// is a link, the file at its end is replaced and the link stays. A file that exists but may not
+// be written (read-only), or that is no plain file (a folder, a device, a pipe), is left as it
+// is, and the result is false. On any failure only the file that this call created is removed.
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes);
+
+// For the two sides of ReplaceFile: how many names a replacement tries, and the end of the next
+// one's name (".<random>.tmp"), random so that a name planted in advance is met by chance only.
+constexpr int kReplacementTries = 8;
+std::string ReplacementSuffix();
+
+// Test hook: the suffixes that the next tries take, in order, before random ones.
+void TakeReplacementSuffixes(std::vector<std::string> suffixes);
 
 }  // namespace files

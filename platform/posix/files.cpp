@@ -49,6 +49,55 @@ std::FILE* Open(const std::string& cp932Name, const char* mode) {
   return std::fopen(native.c_str(), mode);
 }
 
+namespace {
+
+// fd as a stream; fd is closed when that fails.
+std::FILE* AsStream(int fd, const char* mode) {
+  if (fd < 0) return nullptr;
+  std::FILE* f = fdopen(fd, mode);
+  if (f == nullptr) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+  }
+  return f;
+}
+
+}  // namespace
+
+std::FILE* OpenPlainFile(const std::string& cp932Name) {
+  std::string native;
+  if (!NativeName(cp932Name, native)) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  // Opening a pipe must not wait for a writer, and the file that opened is judged, not the name
+  // once more (another file could take it in between).
+  const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  const bool known = fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    // The callers tell "not found"; the reason says so, or that it is a folder.
+    const int error = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : ENOENT;
+    close(fd);
+    errno = error;
+    return nullptr;
+  }
+  return AsStream(fd, "rb");
+}
+
+std::FILE* OpenToWrite(const std::string& cp932Name) {
+  std::string native;
+  if (!NativeName(cp932Name, native)) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  // A pipe without a reader fails at once (ENXIO); on a plain file the flag changes nothing.
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  return AsStream(open(native.c_str(), flags, 0666), "wb");
+}
+
 bool IsReadOnly(const std::string& cp932Name) {
   struct stat st;
   if (!Stat(cp932Name, st) || S_ISDIR(st.st_mode) || !NoWriteBits(st)) return false;
@@ -65,33 +114,113 @@ Reason LastFailure(const std::string&) {
 std::string TextFileBytes(std::string_view cp932) { return codec::Cp932ToUtf8Lossy(cp932); }
 std::string TextFileBytesW(std::wstring_view utf16) { return codec::Utf16ToUtf8Lossy(utf16); }
 
+namespace {
+
+// The folder part of a name with its last separator; empty for a name in the current folder.
+std::string FolderPart(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+bool ReadLink(const std::string& name, std::string& link) {
+  for (size_t size = 256;; size *= 2) {
+    link.resize(size);
+    const ssize_t n = readlink(name.c_str(), &link[0], size);
+    if (n < 0) return false;
+    if (static_cast<size_t>(n) < size) {
+      link.resize(static_cast<size_t>(n));
+      return true;
+    }
+  }
+}
+
+// The name at the end of name's chain of symbolic links (name itself where it is none), whether
+// a file has it yet or not. A relative link counts from the folder that holds it.
+bool EndOfLinks(std::string name, std::string& end) {
+  for (int hops = 0; hops < 40; ++hops) {  // the system's own limit
+    struct stat st;
+    std::string link;
+    if (lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      end = name;
+      return true;
+    }
+    if (!ReadLink(name, link)) return false;
+    name = link[0] == '/' ? link : FolderPart(name) + link;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// A new file beside target for this replacement alone: never one that exists, never through a
+// link; another name where one is taken.
+int CreateBeside(const std::string& target, mode_t mode, std::string& created) {
+  for (int i = 0; i < kReplacementTries; ++i) {
+    created = target + ReplacementSuffix();
+    const int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool WriteWhole(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// The rename is on the disk only once the folder that holds it is; a file system that cannot
+// flush a folder has nothing to flush.
+void FlushFolder(const std::string& file) {
+  const std::string folder = FolderPart(file);
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  const int flushed = fsync(fd);
+  (void)flushed;
+  close(fd);
+}
+
+}  // namespace
+
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
-  std::string native;
-  if (!NativeName(cp932Name, native)) return false;
+  std::string native, target;
+  if (!NativeName(cp932Name, native) || !EndOfLinks(native, target)) return false;
   // The replacement keeps the mode and owner of the file it replaces.
   struct stat old;
-  const bool exists = stat(native.c_str(), &old) == 0;
-  if (exists && (S_ISDIR(old.st_mode) || NoWriteBits(old) || access(native.c_str(), W_OK) != 0)) return false;
-  const std::string temp = native + ".tmp";
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) return false;
+  if (exists && !S_ISREG(old.st_mode)) {
+    errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+    return false;
   }
+  if (exists && (NoWriteBits(old) || access(target.c_str(), W_OK) != 0)) {
+    errno = EACCES;
+    return false;
+  }
+  std::string created;
+  const int fd = CreateBeside(target, exists ? 0600 : 0644, created);
+  if (fd < 0) return false;
+  bool ok = WriteWhole(fd, bytes);
   if (ok && exists) {
-    ok = fchmod(fd, old.st_mode & 07777) == 0;
     // A plain user may not hand the file back to another owner; that does not spoil the content.
     const int owned = fchown(fd, old.st_uid, old.st_gid);
     (void)owned;
+    ok = fchmod(fd, old.st_mode & 07777) == 0;
   }
+  ok = ok && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), native.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  ok = ok && rename(created.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    const int error = errno;
+    unlink(created.c_str());
+    errno = error;
+    return false;
+  }
+  FlushFolder(target);
+  return true;
 }
 
 }  // namespace files

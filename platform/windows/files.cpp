@@ -3,11 +3,16 @@
 // Our own ReplaceFile, not the system's macro of that name.
 #undef ReplaceFile
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/windows/growing_call.h"
 #include "platform/windows/system_message.h"
 #include "platform/windows/wide_name.h"
 
@@ -24,6 +29,25 @@ bool Attributes(const std::string& cp932Name, DWORD& attributes) {
   if (!WideName(cp932Name, wide) || wide.empty()) return false;
   attributes = GetFileAttributesW(wide.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsReadOnlyFile(DWORD attributes) {
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || (attributes & FILE_ATTRIBUTE_READONLY) == 0) return false;
+  SetLastError(ERROR_ACCESS_DENIED);
+  return true;
+}
+
+// A file on a disk; not a folder, a device (CON, NUL, COM1, ...) or a pipe.
+bool IsPlainFile(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info;
+  return GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info) &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+void CloseKeepingError(HANDLE h) {
+  const DWORD error = GetLastError();
+  CloseHandle(h);
+  SetLastError(error);
 }
 
 std::string WithCrLf(const std::string& text) {
@@ -59,14 +83,37 @@ std::FILE* Open(const std::string& cp932Name, const char* mode) {
   return _wfopen(wide.c_str(), wideMode.c_str());
 }
 
+std::FILE* OpenPlainFile(const std::string& cp932Name) {
+  std::wstring wide;
+  if (!WideName(cp932Name, wide) || wide.empty()) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  // Shared as the C runtime's fopen shares a file; the file that opened is judged.
+  const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return nullptr;
+  if (!IsPlainFile(h)) {
+    CloseHandle(h);
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseKeepingError(h);
+    return nullptr;
+  }
+  std::FILE* f = _fdopen(fd, "rb");
+  if (f == nullptr) _close(fd);
+  return f;
+}
+
+// The program's own files have fixed names, which no device or pipe has.
+std::FILE* OpenToWrite(const std::string& cp932Name) { return Open(cp932Name, "wb"); }
+
 bool IsReadOnly(const std::string& cp932Name) {
   DWORD attributes;
-  if (!Attributes(cp932Name, attributes) || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
-      (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
-    return false;
-  }
-  SetLastError(ERROR_ACCESS_DENIED);
-  return true;
+  return Attributes(cp932Name, attributes) && IsReadOnlyFile(attributes);
 }
 
 Reason LastFailure(const std::string& cp932Name) {
@@ -86,25 +133,74 @@ std::string TextFileBytesW(std::wstring_view utf16) {
   return WithCrLf(codec::Utf8ToCp932Lossy(codec::Utf16ToUtf8Lossy(utf16)));
 }
 
-bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
-  std::wstring wide;
-  if (!WideName(cp932Name, wide) || wide.empty()) return false;
-  if (IsFolder(cp932Name) || IsReadOnly(cp932Name)) return false;
-  const std::wstring temp = wide + L".tmp";
-  HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const size_t left = bytes.size() - done;
-    const DWORD piece = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
-    DWORD written = 0;
-    if (!WriteFile(h, bytes.data() + done, piece, &written, nullptr) || written == 0) ok = false;
-    done += written;
+namespace {
+
+// The file that name opens (links followed), as the system names it: the one to replace, so that
+// a link stays a link. A name that nothing has is a new file of that name. False for a name that
+// is there but does not open as a plain file (a folder, a device, a link to nothing).
+bool FileToReplace(const std::wstring& name, std::wstring& target) {
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const HANDLE h = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND || GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    target = name;
+    return true;
   }
+  const bool plain = IsPlainFile(h);
+  // Where the system has no such name for it (a volume without a drive letter), the name as given
+  // serves.
+  if (plain && !plat::win::GrowingCall(target, [h](DWORD n, wchar_t* b) {
+        return GetFinalPathNameByHandleW(h, b, n, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+      })) {
+    target = name;
+  }
+  CloseHandle(h);
+  if (!plain) SetLastError(ERROR_ACCESS_DENIED);
+  return plain;
+}
+
+// A new file beside target for this replacement alone: never one that exists, another name
+// where one is taken.
+HANDLE CreateBeside(const std::wstring& target, std::wstring& created) {
+  for (int i = 0; i < kReplacementTries; ++i) {
+    created = target;
+    for (char c : ReplacementSuffix()) created.push_back(static_cast<wchar_t>(c));  // ASCII
+    const HANDLE h =
+        CreateFileW(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = GetLastError();
+    if (h != INVALID_HANDLE_VALUE || (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)) return h;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+bool WriteWhole(HANDLE h, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD piece = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(h, bytes.data(), piece, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
+  std::wstring wide, target, created;
+  if (!WideName(cp932Name, wide) || wide.empty() || !FileToReplace(wide, target)) return false;
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && IsReadOnlyFile(attributes)) return false;
+  const HANDLE h = CreateBeside(target, created);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = WriteWhole(h, bytes) && FlushFileBuffers(h);
   ok = (CloseHandle(h) != 0) && ok;
-  if (ok) ok = MoveFileExW(temp.c_str(), wide.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  if (!ok) DeleteFileW(temp.c_str());
+  ok = ok && MoveFileExW(created.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) {
+    const DWORD error = GetLastError();
+    DeleteFileW(created.c_str());
+    SetLastError(error);
+  }
   return ok;
 }
 

@@ -13,7 +13,8 @@ const char kExpectedPrefix[] = "expected_";
 
 bool IsControlFile(const std::string& name) {
   return name == "input.txt" || name == "expected.txt" || name == "absent.txt" || name == "env.txt" ||
-         name == "repo.txt" || name == "on_windows" || name.rfind(kExpectedPrefix, 0) == 0;
+         name == "repo.txt" || name == "links.txt" || name == "fifos.txt" || name == "on_windows" ||
+         name.rfind(kExpectedPrefix, 0) == 0;
 }
 
 }  // namespace
@@ -65,8 +66,13 @@ CaseFolder LoadCase(const fs::path& root, const std::string& name) {
     if (blank == std::string::npos) c.repoFiles.emplace_back(line, line);
     else c.repoFiles.emplace_back(line.substr(0, blank), line.substr(blank + 1));
   }
+  for (const std::string& line : ReadLines(c.dir / "links.txt")) {
+    const size_t blank = line.find(' ');
+    if (blank != std::string::npos) c.links.emplace_back(line.substr(0, blank), line.substr(blank + 1));
+  }
   c.env = ReadLines(c.dir / "env.txt");
   c.absent = ReadLines(c.dir / "absent.txt");
+  c.fifos = ReadLines(c.dir / "fifos.txt");
   return c;
 }
 

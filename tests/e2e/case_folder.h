@@ -6,6 +6,11 @@
 //   env.txt         NAME=value lines added to the program's environment
 //   repo.txt        files of the repository, one a line ("path" or "path place"), copied into the
 //                   folder at the same path or at the given place
+//   links.txt       symbolic links made in the folder before the run, after the files are placed:
+//                   "name target" a line, target as the link holds it (relative to the link's
+//                   folder, '/' between folders); a system that makes none skips the case
+//   fifos.txt       names, one a line, made named pipes in the folder before the run; a system
+//                   that has none in its folders skips the case (see run_side.h)
 //   on_windows/     expected.txt and expected_<f> files that hold on Windows in place of the shared
 //                   ones, where the program legitimately differs there (see run_side.h)
 //   anything else   (files and folders) copied into the empty working folder before the run
@@ -24,6 +29,8 @@ struct CaseFolder {
   std::vector<std::pair<std::string, std::string>> repoFiles;  // repository path, place
   std::vector<std::string> env;
   std::vector<std::string> absent;
+  std::vector<std::pair<std::string, std::string>> links;  // name, target
+  std::vector<std::string> fifos;
   std::vector<std::string> expectedFiles;  // <f> of every expected_<f>
 };
 

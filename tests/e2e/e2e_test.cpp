@@ -149,6 +149,13 @@ TEST_P(EndToEnd, Case) {
   if (!CanRunWith(c.env, cannot)) GTEST_SKIP() << c.name << " " << cannot;
   Place(c);
   const fs::path work = root_ / "work";
+  for (const auto& [name, target] : c.links) {
+    fs::create_directories((work / fs::u8path(name)).parent_path());
+    if (!MakeLink(work / fs::u8path(name), target, cannot)) GTEST_SKIP() << c.name << " " << cannot;
+  }
+  for (const std::string& f : c.fifos) {
+    if (!MakeFifo(work / fs::u8path(f), cannot)) GTEST_SKIP() << c.name << " " << cannot;
+  }
   const fs::path input = fs::exists(c.dir / "input.txt") ? c.dir / "input.txt" : root_ / "no_input.txt";
   if (!fs::exists(input)) WriteFile(input, "");
   const fs::path transcript = root_ / "transcript.txt";

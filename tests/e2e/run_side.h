@@ -22,6 +22,14 @@ Launch PrepareBin(const std::filesystem::path& bin, const std::string& program);
 // reason, where this system cannot give the program what it asks for.
 bool CanRunWith(const std::vector<std::string>& env, std::string& why);
 
+// Makes a symbolic link at path that holds target (relative to the link's folder, '/' between
+// folders; what it names exists); false, with the reason, where this system makes none.
+bool MakeLink(const std::filesystem::path& path, const std::string& target, std::string& why);
+
+// Makes a named pipe of that name; false, with the reason, where this system has none in its
+// folders.
+bool MakeFifo(const std::filesystem::path& path, std::string& why);
+
 // The text (UTF-8, LF) of a file that the program wrote; false, with the reason, when its bytes
 // are not in the form that the program writes files in on this system.
 bool WrittenText(const std::string& bytes, std::string& text, std::string& why);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "child_probe.h"
+#include "replace_fixture.h"
 #include "support/test_sys.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +96,57 @@ TEST(Files, ReadOnlyFileIsNotReplaced) {
   EXPECT_FALSE(files::Exists("protected.txt.tmp"));
   fs::permissions("protected.txt", fs::perms::owner_write, fs::perm_options::add);
   fs::remove("protected.txt");
+}
+
+using Replacing = ReplaceTest;
+
+// The replacement takes a name that no file has: a file of the name a try meets (the old fixed
+// name among them) is neither written, nor moved into place, nor removed.
+TEST_F(Replacing, FilesOfOtherNamesStayAsTheyAre) {
+  Put("velmora_Win.ini", "old");
+  Put("velmora_Win.ini.tmp", "someone's");
+  Put("velmora_Win.ini.taken.tmp", "another's");
+  files::TakeReplacementSuffixes({".tmp", ".taken.tmp"});
+  ASSERT_TRUE(files::ReplaceFile("velmora_Win.ini", "new"));
+  EXPECT_EQ(probe::ReadFile("velmora_Win.ini"), "new");
+  EXPECT_EQ(probe::ReadFile("velmora_Win.ini.tmp"), "someone's");
+  EXPECT_EQ(probe::ReadFile("velmora_Win.ini.taken.tmp"), "another's");
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"velmora_Win.ini", "velmora_Win.ini.taken.tmp", "velmora_Win.ini.tmp"}));
+  // A new file too.
+  ASSERT_TRUE(files::ReplaceFile("new.ini", "first"));
+  EXPECT_EQ(probe::ReadFile("new.ini"), "first");
+  EXPECT_EQ(Entries().size(), 4u);
+}
+
+// A replacement that cannot be made leaves every file as it was and no file of its own: where
+// every name it tries is taken, where the name is a folder, where the file is read-only.
+TEST_F(Replacing, RefusedReplacementChangesNothing) {
+  Put("velmora_Win.ini", "old");
+  Put("velmora_Win.ini.tmp", "someone's");
+  std::vector<std::string> taken;
+  for (int i = 0; i < files::kReplacementTries; ++i) {
+    taken.push_back(".taken" + std::to_string(i) + ".tmp");
+    Put("velmora_Win.ini" + taken.back(), "taken");
+  }
+  fs::create_directory("folder.ini");
+  Put("protected.ini", "mine");
+  ASSERT_TRUE(test_sys::MakeReadOnly("protected.ini"));
+  const std::vector<std::string> before = Entries();
+
+  files::TakeReplacementSuffixes(taken);
+  EXPECT_FALSE(files::ReplaceFile("velmora_Win.ini", "new"));
+  files::TakeReplacementSuffixes({".tmp"});
+  EXPECT_FALSE(files::ReplaceFile("folder.ini", "new"));
+  EXPECT_FALSE(files::ReplaceFile("protected.ini", "theirs"));
+
+  EXPECT_EQ(Entries(), before);
+  EXPECT_TRUE(fs::is_directory("folder.ini"));
+  EXPECT_EQ(probe::ReadFile("velmora_Win.ini"), "old");
+  EXPECT_EQ(probe::ReadFile("velmora_Win.ini.tmp"), "someone's");
+  EXPECT_EQ(probe::ReadFile("protected.ini"), "mine");
+  for (const std::string& t : taken) EXPECT_EQ(probe::ReadFile("velmora_Win.ini" + t), "taken");
+  fs::permissions("protected.ini", fs::perms::owner_write, fs::perm_options::add);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // are UTF-8 with LF, like the expected files.
 #include "e2e/run_side.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "e2e/case_folder.h"
 #include "support/test_sys.h"
@@ -34,6 +38,19 @@ Launch PrepareBin(const std::filesystem::path& bin, const std::string& program) 
 }
 
 bool CanRunWith(const std::vector<std::string>&, std::string&) { return true; }
+
+bool MakeLink(const std::filesystem::path& path, const std::string& target, std::string& why) {
+  std::error_code ec;
+  std::filesystem::create_symlink(target, path, ec);
+  if (ec) why = "could not make a symbolic link: " + ec.message();
+  return !ec;
+}
+
+bool MakeFifo(const std::filesystem::path& path, std::string& why) {
+  if (mkfifo(path.c_str(), 0644) == 0) return true;
+  why = std::string("could not make a named pipe: ") + std::strerror(errno);
+  return false;
+}
 
 bool WrittenText(const std::string& bytes, std::string& text, std::string&) {
   text = bytes;

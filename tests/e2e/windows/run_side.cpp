@@ -57,6 +57,37 @@ bool CanRunWith(const std::vector<std::string>& env, std::string& why) {
   return false;
 }
 
+// A link as the system makes it; under wine, whose CreateSymbolicLinkW answers success without
+// making one, the host's ln makes it: wine starts host programs as well, but gives no handle to
+// wait on, so the link is awaited.
+bool MakeLink(const fs::path& path, const std::string& target, std::string& why) {
+  const auto exists = [&path] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+  std::wstring wideTarget = fs::u8path(target).wstring();
+  for (wchar_t& c : wideTarget) {
+    if (c == L'/') c = L'\\';
+  }
+  const DWORD unprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+  if (CreateSymbolicLinkW(path.c_str(), wideTarget.c_str(), unprivileged) && exists()) return true;
+  std::wstring line = L"/bin/ln -s \"" + fs::u8path(target).wstring() + L"\" \"" + path.filename().wstring() + L"\"";
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  const std::wstring folder = path.parent_path().wstring();
+  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) {
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    for (int i = 0; i < 200 && !exists(); ++i) Sleep(25);
+  }
+  if (exists()) return true;
+  why = "makes a symbolic link, which this system did not make";
+  return false;
+}
+
+bool MakeFifo(const fs::path&, std::string& why) {
+  why = "places a named pipe in the working folder, which Windows has not (its pipes live under \\\\.\\pipe\\)";
+  return false;
+}
+
 bool WrittenText(const std::string& bytes, std::string& text, std::string& why) {
   return FromCp932CrLf(bytes, text, why);
 }

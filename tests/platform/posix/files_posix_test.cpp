@@ -1,0 +1,195 @@
+// Files that POSIX systems have beside plain ones: symbolic links, named pipes and devices.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "child_probe.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+#include "replace_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs call in a child process that is stopped after a while, so that a call that waits or
+// reads without end fails the test instead of holding it: whether the child answered true, or
+// why it did not answer.
+::testing::AssertionResult AnswersInTime(const std::function<bool()>& call) {
+  const pid_t pid = fork();
+  if (pid < 0) return ::testing::AssertionFailure() << "fork failed";
+  if (pid == 0) {
+    alarm(5);
+    _exit(call() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) {
+    return ::testing::AssertionFailure() << "did not end in time (signal " << WTERMSIG(status) << ")";
+  }
+  if (WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "answered false";
+  return ::testing::AssertionSuccess();
+}
+
+bool IsLink(const std::string& name, const std::string& to) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(name, ec)) && fs::read_symlink(name, ec).string() == to;
+}
+
+using Links = ReplaceTest;
+
+// A file planted under a name the replacement tries, as a link to a file or to none yet, is never
+// written through: the file it points to stays as it was, or is not made.
+TEST_F(Links, PlantedLinkIsNeverWrittenThrough) {
+  Put("velmora_Win.ini", "old");
+  Put("victim.txt", "victim's");
+  fs::create_symlink("victim.txt", "velmora_Win.ini.tmp");
+  fs::create_symlink("made.txt", "velmora_Win.ini.planted.tmp");
+  files::TakeReplacementSuffixes({".tmp", ".planted.tmp"});
+  ASSERT_TRUE(files::ReplaceFile("velmora_Win.ini", "[Mode]\nLang=ENU\n"));
+  EXPECT_EQ(probe::ReadFile("velmora_Win.ini"), "[Mode]\nLang=ENU\n");
+  EXPECT_EQ(probe::ReadFile("victim.txt"), "victim's");
+  EXPECT_FALSE(fs::exists("made.txt"));
+  EXPECT_TRUE(IsLink("velmora_Win.ini.tmp", "victim.txt"));
+  EXPECT_TRUE(IsLink("velmora_Win.ini.planted.tmp", "made.txt"));
+  EXPECT_EQ(Entries().size(), 4u);
+}
+
+// A settings file that is a link (shared by several folders) stays a link; the file at the end
+// of its links gets the new content, replaced in its own folder. A link to a name that no file
+// has yet makes that file.
+TEST_F(Links, LinkedFileKeepsItsLink) {
+  fs::create_directories("shared");
+  fs::create_directories("sub");
+  const std::string shared = (fs::current_path() / "shared").string();
+  struct Case {
+    std::string name;                               // what is replaced
+    std::vector<std::pair<std::string, std::string>> links;  // link, what it holds
+    std::string file;                               // the file at the end of the links
+  } cases[] = {
+      {"absolute.ini", {{"absolute.ini", shared + "/a.ini"}}, "shared/a.ini"},
+      {"sub/relative.ini", {{"sub/relative.ini", "../shared/r.ini"}}, "shared/r.ini"},
+      {"sub/chain.ini", {{"sub/chain.ini", "hop.ini"}, {"sub/hop.ini", "../shared/c.ini"}}, "shared/c.ini"},
+      {"new.ini", {{"new.ini", "shared/new.ini"}}, "shared/new.ini"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, link);
+    if (c.file != "shared/new.ini") Put(c.file, "old");
+  }
+  const std::vector<std::string> sub = Entries("sub");
+  for (const Case& c : cases) {
+    ASSERT_TRUE(files::ReplaceFile(c.name, "new " + c.name)) << c.name;
+    for (const auto& [link, to] : c.links) EXPECT_TRUE(IsLink(link, to)) << c.name << ": " << link;
+    EXPECT_EQ(probe::ReadFile(c.file), "new " + c.name);
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"absolute.ini", "new.ini", "shared", "sub"}));
+  EXPECT_EQ(Entries("sub"), sub);
+  EXPECT_EQ(Entries("shared"), (std::vector<std::string>{"a.ini", "c.ini", "new.ini", "r.ini"}));
+}
+
+// What may not be replaced through a link stays: a read-only file, a named pipe, a loop of
+// links, a link into a folder that does not exist.
+TEST_F(Links, LinkToWhatMayNotBeReplaced) {
+  Put("protected.ini", "mine");
+  chmod("protected.ini", 0444);
+  ASSERT_EQ(mkfifo("pipe.ini", 0644), 0);
+  const std::pair<const char*, const char*> links[] = {
+      {"to_protected.ini", "protected.ini"}, {"to_pipe.ini", "pipe.ini"}, {"loop.ini", "loop.ini"},
+      {"nowhere.ini", "no_folder/x.ini"}};
+  for (const auto& [link, to] : links) fs::create_symlink(to, link);
+  const std::vector<std::string> before = Entries();
+  for (const auto& [link, to] : links) {
+    EXPECT_FALSE(files::ReplaceFile(link, "new")) << link;
+    EXPECT_TRUE(IsLink(link, to)) << link;
+  }
+  EXPECT_EQ(Entries(), before);
+  EXPECT_EQ(probe::ReadFile("protected.ini"), "mine");
+  EXPECT_TRUE(fs::is_fifo("pipe.ini"));
+  chmod("protected.ini", 0644);
+}
+
+using Replacing = ReplaceTest;
+
+// A file that the replacement cannot write whole (the file size limit stands for a full disk):
+// the old file and any file of another name stay, and the file this call made is gone.
+TEST_F(Replacing, FailedWriteLeavesEverythingAsItWas) {
+  Put("velmora_Win.ini", "old");
+  Put("velmora_Win.ini.tmp", "someone's");
+  const std::vector<std::string> before = Entries();
+  EXPECT_TRUE(AnswersInTime([] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {4, 4};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return !files::ReplaceFile("velmora_Win.ini", "longer than four bytes");
+  }));
+  EXPECT_EQ(Entries(), before);
+  EXPECT_EQ(probe::ReadFile("velmora_Win.ini"), "old");
+  EXPECT_EQ(probe::ReadFile("velmora_Win.ini.tmp"), "someone's");
+}
+
+// The replacement has the mode of the file it replaces, also at the end of a link.
+TEST_F(Replacing, KeepsTheMode) {
+  Put("velmora_Win.ini", "old");
+  chmod("velmora_Win.ini", 0640);
+  fs::create_symlink("velmora_Win.ini", "link.ini");
+  for (const char* name : {"velmora_Win.ini", "link.ini"}) {
+    ASSERT_TRUE(files::ReplaceFile(name, "new"));
+    struct stat st;
+    ASSERT_EQ(stat("velmora_Win.ini", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << name;
+  }
+}
+
+// A name that exists but is no plain file is not replaced.
+TEST_F(Replacing, PipeIsNotReplaced) {
+  ASSERT_EQ(mkfifo("velmora_Win.ini", 0644), 0);
+  EXPECT_FALSE(files::ReplaceFile("velmora_Win.ini", "new"));
+  EXPECT_TRUE(fs::is_fifo("velmora_Win.ini"));
+  EXPECT_EQ(Entries().size(), 1u);
+}
+
+using SpecialFiles = ReplaceTest;
+
+// Only a plain file is read: a device that never ends and a named pipe (which nobody writes)
+// are not, and answer at once.
+TEST_F(SpecialFiles, OnlyPlainFilesAreRead) {
+  ASSERT_EQ(mkfifo("prog.txt", 0644), 0);
+  for (const char* name : {"/dev/zero", "/dev/urandom", "prog.txt", "/dev/null"}) {
+    EXPECT_TRUE(AnswersInTime([name] {
+      std::string bytes;
+      return !files::ReadAllBytes(name, bytes) && bytes.empty();
+    })) << name << ": read";
+    EXPECT_TRUE(AnswersInTime([name] { return !files::CanRead(name); })) << name << ": can read";
+  }
+}
+
+// A dump never waits: a named pipe that nobody reads does not open, at once, with the system's
+// reason; one that is read takes what it can at once and the rest fails.
+TEST_F(SpecialFiles, DumpToAPipeNeverWaits) {
+  ASSERT_EQ(mkfifo("aaAssembledRegMry.txt", 0644), 0);
+  EXPECT_TRUE(AnswersInTime([] {
+    files::TextWriter w;
+    return !w.Open("aaAssembledRegMry.txt") && codec::Cp932ToUtf8Lossy(w.Failure().en) == "No such device or address";
+  }));
+  const int reader = open("aaAssembledRegMry.txt", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(AnswersInTime([] {
+    files::TextWriter w;
+    if (!w.Open("aaAssembledRegMry.txt")) return false;
+    w.Write(std::string(1 << 20, 'x'));
+    return !w.Close();
+  }));
+  close(reader);
+}
+
+}  // namespace
