@@ -12,7 +12,7 @@
 
 #include "platform/codec.h"
 #include "platform/files.h"
-#include "platform/windows/growing_call.h"
+#include "platform/windows/opened_names.h"
 #include "platform/windows/system_message.h"
 #include "platform/windows/wide_name.h"
 
@@ -42,12 +42,6 @@ bool IsPlainFile(HANDLE h) {
   BY_HANDLE_FILE_INFORMATION info;
   return GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info) &&
          (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-void CloseKeepingError(HANDLE h) {
-  const DWORD error = GetLastError();
-  CloseHandle(h);
-  SetLastError(error);
 }
 
 std::string WithCrLf(const std::string& text) {
@@ -100,7 +94,7 @@ std::FILE* OpenPlainFile(const std::string& cp932Name) {
   }
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
   if (fd < 0) {
-    CloseKeepingError(h);
+    plat::win::CloseKeepingError(h);
     return nullptr;
   }
   std::FILE* f = _fdopen(fd, "rb");
@@ -139,8 +133,7 @@ namespace {
 // a link stays a link. A name that nothing has is a new file of that name. False for a name that
 // is there but does not open as a plain file (a folder, a device, a link to nothing).
 bool FileToReplace(const std::wstring& name, std::wstring& target) {
-  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  const HANDLE h = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share, nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE h = plat::win::OpenForName(name, 0);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND || GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
@@ -150,11 +143,7 @@ bool FileToReplace(const std::wstring& name, std::wstring& target) {
   const bool plain = IsPlainFile(h);
   // Where the system has no such name for it (a volume without a drive letter), the name as given
   // serves.
-  if (plain && !plat::win::GrowingCall(target, [h](DWORD n, wchar_t* b) {
-        return GetFinalPathNameByHandleW(h, b, n, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-      })) {
-    target = name;
-  }
+  if (plain && !plat::win::FinalName(h, VOLUME_NAME_DOS, target)) target = name;
   CloseHandle(h);
   if (!plain) SetLastError(ERROR_ACCESS_DENIED);
   return plain;

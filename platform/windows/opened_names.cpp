@@ -11,12 +11,6 @@ bool EndsWithNoCase(const std::wstring& text, const wchar_t* tail) { return asci
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
-// Opened for its attributes alone, so a file that another program holds still answers.
-HANDLE OpenForName(const std::wstring& name, DWORD flags) {
-  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  return CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share, nullptr, OPEN_EXISTING, flags, nullptr);
-}
-
 void DropEndSeparators(std::wstring& name) {
   while (name.size() > 3 && IsSeparator(name.back())) name.pop_back();
 }
@@ -40,6 +34,21 @@ bool ReadIdentity(HANDLE h, FolderIdentity& id) {
 }
 
 }  // namespace
+
+HANDLE OpenForName(const std::wstring& name, DWORD flags) {
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  return CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, share, nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
+bool FinalName(HANDLE h, DWORD volume, std::wstring& name) {
+  return GrowingCall(name, [h, volume](DWORD n, wchar_t* b) { return GetFinalPathNameByHandleW(h, b, n, volume); });
+}
+
+void CloseKeepingError(HANDLE h) {
+  const DWORD error = GetLastError();
+  CloseHandle(h);
+  SetLastError(error);
+}
 
 bool FullPath(const std::wstring& name, std::wstring& full) {
   return GrowingCall(full, [&name](DWORD n, wchar_t* b) { return GetFullPathNameW(name.c_str(), n, b, nullptr); });
@@ -75,11 +84,8 @@ bool OpenedFileName(const std::wstring& name, std::wstring& opened) {
   const HANDLE h = OpenForName(name, FILE_ATTRIBUTE_NORMAL);
   if (h == INVALID_HANDLE_VALUE) return false;
   // Only the file's own name is judged, and the form without a volume exists on every volume.
-  const bool got =
-      GrowingCall(opened, [h](DWORD n, wchar_t* b) { return GetFinalPathNameByHandleW(h, b, n, VOLUME_NAME_NONE); });
-  const DWORD error = GetLastError();
-  CloseHandle(h);
-  SetLastError(error);
+  const bool got = FinalName(h, VOLUME_NAME_NONE, opened);
+  CloseKeepingError(h);
   return got;
 }
 
@@ -99,8 +105,7 @@ bool FolderOfOpenedFile(const std::wstring& name, bool followLinks, FolderIdenti
   if (h == INVALID_HANDLE_VALUE) return false;
   // With its volume: the folder is opened by this name.
   std::wstring final;
-  const bool named =
-      GrowingCall(final, [h](DWORD n, wchar_t* b) { return GetFinalPathNameByHandleW(h, b, n, VOLUME_NAME_DOS); });
+  const bool named = FinalName(h, VOLUME_NAME_DOS, final);
   CloseHandle(h);
   const size_t slash = final.find_last_of(L'\\');
   if (!named || slash == std::wstring::npos) return false;

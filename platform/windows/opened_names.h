@@ -8,6 +8,16 @@
 
 namespace plat::win {
 
+// Opened for its attributes alone, so a file that another program holds still answers.
+HANDLE OpenForName(const std::wstring& name, DWORD flags);
+
+// The name the system keeps for the file h opened, with its volume in the given form
+// (VOLUME_NAME_DOS, VOLUME_NAME_NONE); false, with the system's error, where it has none.
+bool FinalName(HANDLE h, DWORD volume, std::wstring& name);
+
+// Closes h and keeps the system's error that the caller is about to report.
+void CloseKeepingError(HANDLE h);
+
 // The full name of a file or folder; false, with the system's error to ask for, when it has none.
 bool FullPath(const std::wstring& name, std::wstring& full);
 
