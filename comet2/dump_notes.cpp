@@ -2,6 +2,7 @@
 // it. The texts are data, a row each, in both languages.
 #include "comet2/dump.h"
 #include "common/globals.h"
+#include "common/system_reason.h"
 #include "common/text_model.h"
 #include "platform/console.h"
 
@@ -24,7 +25,6 @@ const TextRow<2> kNotOpened = {{DUAL(" を書き込み用に開けないため�
                                {DUAL(" does not open."), DUAL("")}};
 const TextRow<2> kNotWritten = {{DUAL(" に書き込めなかったため、"), DUAL("メモリの全容は保存されていません。")},
                                 {DUAL(" was not written whole."), DUAL("")}};
-const TextRow<1> kReason = {{DUAL("理由: ")}, {DUAL("Msg:: ")}};
 
 bool Japanese() { return LangOf(*pComet2) == 0; }
 
@@ -49,7 +49,7 @@ void PrintOutcome(const char* fileName, const DumpResult& result, DumpKind& kind
   } else {
     const TextRow<2>& row = result.opened ? kNotWritten : kNotOpened;
     console::out << begin << (fileName ? fileName : "") << In(row, 0) << (ja ? kind.jaWhat : "") << In(row, 1) << end;
-    console::out << begin << In(kReason, 0) << result.reason.In(ja) << end;
+    console::out << begin << In(kSystemReason, 0) << result.reason.In(ja) << end;
   }
   console::out << console::flush;
 }

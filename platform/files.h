@@ -27,8 +27,8 @@ std::FILE* Open(const std::string& cp932Name, const char* mode);
 // with the system's error set.
 std::FILE* OpenPlainFile(const std::string& cp932Name);
 
-// Creates or truncates a file for writing ("wb") without ever waiting on it: a pipe that nobody
-// reads does not open, and one that is read fails a write that it cannot take at once.
+// Creates or truncates a file for writing ("wb"). A pipe that nobody reads does not open, at
+// once; one that is read gets the whole text, as fast as its reader takes it.
 std::FILE* OpenToWrite(const std::string& cp932Name);
 
 // A file that the user made read-only: the program never writes over it, also where the system
@@ -44,6 +44,9 @@ struct Reason {
   const std::string& In(bool japanese) const { return japanese ? ja : en; }
 };
 Reason LastFailure(const std::string& cp932Name);
+// Sets the system's error to "invalid data", for LastFailure: a failure that the program found
+// in what it was to write, not the system.
+void SetInvalidDataError();
 
 // The bytes of a text file that the program writes: UTF-8 with LF on POSIX systems, CP932 with
 // CR LF on Windows. "\n" ends a line in what is given.
@@ -77,9 +80,11 @@ class TextWriter {
 
 // Replaces a file's content in one step: written whole to a new file beside it, which this call
 // creates under a name that no file has, flushed to the disk, then moved over it. Where the name
-// is a link, the file at its end is replaced and the link stays. A file that exists but may not
+// is a link, the file at its end is replaced and the link stays. The new file has the old one's
+// mode, and its group and owner where the system lets the caller give them. A file that exists but may not
 // be written (read-only), or that is no plain file (a folder, a device, a pipe), is left as it
-// is, and the result is false. On any failure only the file that this call created is removed.
+// is, and the result is false, with the system's error set for LastFailure. On any failure only
+// the file that this call created is removed.
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes);
 
 // For the two sides of ReplaceFile: how many names a replacement tries, and the end of the next

@@ -251,12 +251,17 @@ bool Lookup(const std::string& section, const std::string& key, const std::strin
 }
 
 // A line the writer adds after the line at index (the end of the file for npos); the line
-// before it gets a line end when it had none.
+// before it gets a line end when it had none. It ends as the file's first line does, unless that
+// end has no LF and an empty line follows: the empty line's end would then join its own (CR and
+// LF read as one CR LF), so it ends with an LF too.
 void InsertLine(ProfileFile& file, size_t index, const std::string& cp932) {
   if (index > file.lines.size()) index = file.lines.size();
   if (index > 0 && file.lines[index - 1].end.empty()) file.lines[index - 1].end = file.lineEnd;
-  file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(index),
-                    RawLine{Encode(file.form, cp932), file.lineEnd});
+  RawLine line{Encode(file.form, cp932), file.lineEnd};
+  const std::string lf = Encode(file.form, "\n");
+  const bool endsWithLf = line.end.size() >= lf.size() && line.end.compare(line.end.size() - lf.size(), lf.size(), lf) == 0;
+  if (index < file.lines.size() && file.lines[index].text.empty() && !endsWithLf) line.end += lf;
+  file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(index), line);
 }
 
 // Sets key=value unless the key's line reads as what is written already; true when the file
@@ -323,16 +328,30 @@ void Batch::SetInt(const std::string& section, const std::string& key, int32_t v
   writes_.push_back({section, key, std::to_string(value), true});
 }
 
-bool Batch::Save() const {
+bool Batch::Fail() {
+  failure_ = files::LastFailure(path_);
+  return false;
+}
+
+bool Batch::Save() {
   // A line end inside a text would cut the file's lines apart (and could forge other keys).
   for (const Write& w : writes_) {
     for (const std::string* t : {&w.section, &w.key, &w.value}) {
-      if (t->find_first_of("\r\n") != std::string::npos) return false;
+      if (t->find_first_of("\r\n") != std::string::npos) {
+        files::SetInvalidDataError();
+        return Fail();
+      }
     }
   }
   ProfileFile file;
   // A file that is there but cannot be read would lose all it holds.
-  if (!Load(path_, file) && files::Exists(path_)) return false;
+  if (!Load(path_, file)) {
+    const files::Reason unread = files::LastFailure(path_);
+    if (files::Exists(path_)) {
+      failure_ = unread;
+      return false;
+    }
+  }
   bool changed = false;
   for (const Write& w : writes_) changed = Apply(file, w.section, w.key, w.value, w.number) || changed;
   if (!changed) return true;
@@ -361,11 +380,12 @@ bool Batch::Save() const {
   std::string bytes = BytesOf(file);
   if (!readsBack(bytes)) {
     ProfileFile marked = file;
-    if (!ToUtf8WithMark(marked)) return false;
-    bytes = BytesOf(marked);
-    if (!readsBack(bytes)) return false;
+    if (!ToUtf8WithMark(marked) || !readsBack(bytes = BytesOf(marked))) {
+      files::SetInvalidDataError();
+      return Fail();
+    }
   }
-  return files::ReplaceFile(path_, bytes);
+  return files::ReplaceFile(path_, bytes) || Fail();
 }
 
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,

@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace profile {
 
 // The whole value, to the end of its line, or the default when the file, section or key is
@@ -48,18 +50,22 @@ class Batch {
   void SetString(const std::string& section, const std::string& key, const std::string& value);
   void SetInt(const std::string& section, const std::string& key, int32_t value);
   // False when the file could not be read or written, when a text holds a line end, or when no
-  // form of the file reads back as written; the file is then left as it was. A key whose value
-  // reads as what is written (GetString's text, GetInt's number) keeps its line byte for byte; a
-  // batch that changes no value does not write the file at all.
-  bool Save() const;
+  // form of the file reads back as written; the file is then left as it was, and Failure says
+  // why. A key whose value reads as what is written (GetString's text, GetInt's number) keeps
+  // its line byte for byte; a batch that changes no value does not write the file at all.
+  bool Save();
+  // Why the last Save failed, in the system's words.
+  const files::Reason& Failure() const { return failure_; }
 
  private:
   struct Write {
     std::string section, key, value;
     bool number;  // the decimal text of a number: a value that reads as the same number is kept
   };
+  bool Fail();
   std::string path_;
   std::vector<Write> writes_;
+  files::Reason failure_;
 };
 
 // One write as a batch of its own.

@@ -60,7 +60,8 @@ RunResult RunProgram(const std::vector<std::string>& argv);
 // Opens a file in a text editor. "notepad.exe" stands for the system's text editor (on Windows
 // notepad from the system folder, then the Windows folder; $VISUAL, then $EDITOR, then vi
 // elsewhere); any other editor is run as RunProgram runs it. The
-// file name is one argument whatever it holds, and never taken for an option. The result names
+// file name is one argument whatever it holds, and never taken for an option; an empty name
+// starts the editor without a file. The result names
 // the program that was (to be) started: the system's editor as found, else the path as given.
 RunResult OpenInEditor(const std::string& editor, const std::string& fileName);
 bool IsSystemEditor(const std::string& editor);

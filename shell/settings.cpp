@@ -5,6 +5,7 @@
 #include "common/correct_scode.h"
 #include "common/globals.h"
 #include "common/session_data.h"
+#include "common/system_reason.h"
 #include "common/text_utils.h"
 #include "platform/console.h"
 #include "platform/profile.h"
@@ -108,7 +109,11 @@ int WriteIniSettings(std::string path) {
   ini.SetString("Editor", "TextEditorPath1", s.TextEditorPath[1]);
   ini.SetString("Editor", "TextEditorPath2", s.TextEditorPath[2]);
 
-  if (!ini.Save()) console::out << menutext::In(menutext::kIniNotWritten, s.Lang == 0) << path << console::endl;
+  if (!ini.Save()) {
+    const bool ja = s.Lang == 0;
+    console::out << menutext::In(menutext::kIniNotWritten, ja) << path << console::endl;
+    console::out << menutext::In(kSystemReason, ja) << ini.Failure().In(ja) << console::endl;
+  }
   return 0;
 }
 

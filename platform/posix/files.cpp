@@ -78,8 +78,8 @@ std::FILE* OpenPlainFile(const std::string& cp932Name) {
   struct stat st;
   const bool known = fstat(fd, &st) == 0;
   if (!known || !S_ISREG(st.st_mode)) {
-    // The callers tell "not found"; the reason says so, or that it is a folder.
-    const int error = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : ENOENT;
+    // Sources tell "not found"; the settings file tells this reason, as its replacement would.
+    const int error = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     close(fd);
     errno = error;
     return nullptr;
@@ -95,7 +95,16 @@ std::FILE* OpenToWrite(const std::string& cp932Name) {
   }
   // A pipe without a reader fails at once (ENXIO); on a plain file the flag changes nothing.
   const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  return AsStream(open(native.c_str(), flags, 0666), "wb");
+  const int fd = open(native.c_str(), flags, 0666);
+  // Once open, writes wait for a reader that takes the text more slowly than it comes (a pager,
+  // wc on a named pipe): the whole dump reaches it.
+  if (fd >= 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return nullptr;
+  }
+  return AsStream(fd, "wb");
 }
 
 bool IsReadOnly(const std::string& cp932Name) {
@@ -104,6 +113,8 @@ bool IsReadOnly(const std::string& cp932Name) {
   errno = EACCES;
   return true;
 }
+
+void SetInvalidDataError() { errno = EINVAL; }
 
 Reason LastFailure(const std::string&) {
   // The system's words in the locale's language and encoding (UTF-8 or ASCII); it has no other.
@@ -166,6 +177,7 @@ bool WriteWhole(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(n));
   }
@@ -187,7 +199,11 @@ void FlushFolder(const std::string& file) {
 
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
   std::string native, target;
-  if (!NativeName(cp932Name, native) || !EndOfLinks(native, target)) return false;
+  if (!NativeName(cp932Name, native)) {
+    errno = EILSEQ;
+    return false;
+  }
+  if (!EndOfLinks(native, target)) return false;
   // The replacement keeps the mode and owner of the file it replaces.
   struct stat old;
   const bool exists = stat(target.c_str(), &old) == 0;
@@ -196,25 +212,36 @@ bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
     errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
     return false;
   }
-  if (exists && (NoWriteBits(old) || access(target.c_str(), W_OK) != 0)) {
+  if (exists && NoWriteBits(old)) {
     errno = EACCES;
     return false;
   }
+  if (exists && access(target.c_str(), W_OK) != 0) return false;  // also a read-only file system
   std::string created;
   const int fd = CreateBeside(target, exists ? 0600 : 0644, created);
   if (fd < 0) return false;
   bool ok = WriteWhole(fd, bytes);
   if (ok && exists) {
-    // A plain user may not hand the file back to another owner; that does not spoil the content.
-    const int owned = fchown(fd, old.st_uid, old.st_gid);
-    (void)owned;
+    // The file keeps its owner where the saver may give it (root), and its group where the saver
+    // is a member: a settings file shared through its group stays writable for the group. What
+    // cannot be kept does not spoil the content.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+      const int grouped = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+      (void)grouped;
+    }
     ok = fchmod(fd, old.st_mode & 07777) == 0;
   }
   ok = ok && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  ok = ok && rename(created.c_str(), target.c_str()) == 0;
+  int error = ok ? 0 : errno;  // the first failure is the one to tell
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && rename(created.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
-    const int error = errno;
     unlink(created.c_str());
     errno = error;
     return false;

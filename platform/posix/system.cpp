@@ -2,6 +2,7 @@
 #include "platform/system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,8 +100,35 @@ int ExecFirst(const std::vector<char*>& places, char* const* args) {
   return denied ? EACCES : error;
 }
 
+// Ctrl-C and Ctrl-\ at a terminal reach its whole foreground group: while a started program
+// runs they are its own, and velmora goes on when it ends (as the C library's system() does).
+// The program starts with the dispositions velmora had.
+class TerminalSignalsIgnored {
+ public:
+  TerminalSignalsIgnored() {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &interrupt_);
+    sigaction(SIGQUIT, &ignore, &quit_);
+  }
+  ~TerminalSignalsIgnored() { Restore(); }
+  TerminalSignalsIgnored(const TerminalSignalsIgnored&) = delete;
+  TerminalSignalsIgnored& operator=(const TerminalSignalsIgnored&) = delete;
+  // Only system calls: the child calls it between fork and exec.
+  void Restore() const {
+    sigaction(SIGINT, &interrupt_, nullptr);
+    sigaction(SIGQUIT, &quit_, nullptr);
+  }
+
+ private:
+  struct sigaction interrupt_ = {}, quit_ = {};
+};
+
 // The child: becomes the program, or tells the parent through report why it could not.
-[[noreturn]] void BecomeProgram(const std::vector<char*>& places, char* const* args, int report) {
+[[noreturn]] void BecomeProgram(const std::vector<char*>& places, char* const* args, int report,
+                                const TerminalSignalsIgnored& signals) {
+  signals.Restore();
   const int error = ExecFirst(places, args);
   while (write(report, &error, sizeof error) < 0 && errno == EINTR) {
   }
@@ -144,6 +172,7 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return NotStarted(result, errno);
   console::Flush();
+  const TerminalSignalsIgnored signals;
   const pid_t pid = fork();
   if (pid < 0) {
     const int error = errno;
@@ -151,7 +180,7 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
     close(report[1]);
     return NotStarted(result, error);
   }
-  if (pid == 0) BecomeProgram(tries, args.data(), report[1]);
+  if (pid == 0) BecomeProgram(tries, args.data(), report[1], signals);
   close(report[1]);
   int error = 0;
   size_t got = 0;
@@ -183,7 +212,7 @@ RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   }
   // A name that starts like an option or an editor command ("-", "+") is passed as a path.
   if (!fileName.empty() && (fileName[0] == '-' || fileName[0] == '+')) argv.push_back("./" + fileName);
-  else argv.push_back(fileName);
+  else if (!fileName.empty()) argv.push_back(fileName);
   return RunProgram(argv);
 }
 

@@ -110,6 +110,8 @@ bool IsReadOnly(const std::string& cp932Name) {
   return Attributes(cp932Name, attributes) && IsReadOnlyFile(attributes);
 }
 
+void SetInvalidDataError() { SetLastError(ERROR_INVALID_DATA); }
+
 Reason LastFailure(const std::string& cp932Name) {
   const DWORD code = GetLastError();
   if (code == ERROR_SUCCESS) {
@@ -136,7 +138,10 @@ bool FileToReplace(const std::wstring& name, std::wstring& target) {
   const HANDLE h = plat::win::OpenForName(name, 0);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    if (error != ERROR_FILE_NOT_FOUND || GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    if (error != ERROR_FILE_NOT_FOUND || GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      SetLastError(error);
+      return false;
+    }
     target = name;
     return true;
   }
@@ -167,7 +172,11 @@ bool WriteWhole(HANDLE h, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD piece = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
     DWORD written = 0;
-    if (!WriteFile(h, bytes.data(), piece, &written, nullptr) || written == 0) return false;
+    if (!WriteFile(h, bytes.data(), piece, &written, nullptr)) return false;
+    if (written == 0) {
+      SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
     bytes.remove_prefix(written);
   }
   return true;
@@ -177,16 +186,26 @@ bool WriteWhole(HANDLE h, std::string_view bytes) {
 
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
   std::wstring wide, target, created;
-  if (!WideName(cp932Name, wide) || wide.empty() || !FileToReplace(wide, target)) return false;
+  if (!WideName(cp932Name, wide) || wide.empty()) {
+    SetLastError(ERROR_INVALID_NAME);
+    return false;
+  }
+  if (!FileToReplace(wide, target)) return false;
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && IsReadOnlyFile(attributes)) return false;
   const HANDLE h = CreateBeside(target, created);
   if (h == INVALID_HANDLE_VALUE) return false;
   bool ok = WriteWhole(h, bytes) && FlushFileBuffers(h);
-  ok = (CloseHandle(h) != 0) && ok;
-  ok = ok && MoveFileExW(created.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  DWORD error = ok ? ERROR_SUCCESS : GetLastError();  // the first failure is the one to tell
+  if (!CloseHandle(h) && ok) {
+    ok = false;
+    error = GetLastError();
+  }
+  if (ok && !MoveFileExW(created.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ok = false;
+    error = GetLastError();
+  }
   if (!ok) {
-    const DWORD error = GetLastError();
     DeleteFileW(created.c_str());
     SetLastError(error);
   }

@@ -278,9 +278,11 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
 RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   const bool systemEditor = IsSystemEditor(editor);
   const std::string program = systemEditor ? std::string("notepad.exe") : editor;
+  std::vector<std::string> named = {program};
+  if (!fileName.empty()) named.push_back(fileName);
   std::vector<std::wstring> argv;
   size_t failed = 0;
-  if (!WideArgs({program, fileName}, argv, failed)) return NoWideForm(program, failed);
+  if (!WideArgs(named, argv, failed)) return NoWideForm(program, failed);
   if (systemEditor) {
     // The system's editor comes from the system's folders alone.
     ProgramPlaces places;
@@ -290,7 +292,7 @@ RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
     argv[0] = found;
   }
   // A name that starts like a switch ("/p" prints, "-x") goes as the same file's full path.
-  const std::wstring name = argv[1];
+  const std::wstring name = argv.size() > 1 ? argv[1] : std::wstring();
   if (!name.empty() && (name[0] == L'/' || name[0] == L'-') && !win::FullPath(name, argv[1])) {
     return NotStartedAs(program, GetLastError());
   }

@@ -114,7 +114,9 @@ TEST_F(Runner, ConfiguredEditorRunsAsGiven) {
     EXPECT_EQ(ExitOf(run), 0);
     EXPECT_EQ(run.program, selfEditor);
     std::string expected = name == "表 記.txt" ? std::string(u8"表 記.txt") : name;
-    EXPECT_EQ(Args(), std::vector<std::string>{expected}) << name;
+    // No name (a file not found at choice 5) starts the editor without a file, not with "".
+    const std::vector<std::string> args = name.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected};
+    EXPECT_EQ(Args(), args) << name;
   }
   const plat::RunResult withFlag = plat::OpenInEditor(selfEditor + " --flag", "x");  // a path, not a command line
   EXPECT_EQ(withFlag.state, plat::RunState::NotStarted);

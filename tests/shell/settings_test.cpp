@@ -7,6 +7,7 @@
 #include "dialogue_fixture.h"
 #include "platform/system.h"
 #include "shell/ini_path_info.h"
+#include "support/test_sys.h"
 
 namespace {
 
@@ -146,14 +147,32 @@ TEST_F(Settings, LongPathsAreReadAndWrittenBackWhole) {
   EXPECT_EQ(IniText(), file);
 }
 
-TEST_F(Settings, FileThatCannotBeWrittenIsReportedInOneLine) {
-  const std::string path = "no folder/velmora_Win.ini";
-  EXPECT_EQ(Run("", [&] { EXPECT_EQ(WriteIniSettings(path), 0); }),
-            "The settings file could not be written: no folder/velmora_Win.ini\n");
-  Japanese();
-  EXPECT_EQ(Run("", [&] { WriteIniSettings(path); }),
-            u8"設定ファイルを書き込めなかった: no folder/velmora_Win.ini\n");
+// A settings file that could not be written is named, and the next line gives the system's
+// reason, in the session's language.
+TEST_F(Settings, FileThatCannotBeWrittenIsToldWithTheReason) {
+  std::filesystem::create_directories("folder.ini");
+  WriteFile("read_only.ini", "[Mode]\nLang=JPN\n");
+  ASSERT_TRUE(test_sys::MakeReadOnly("read_only.ini"));
+  std::vector<std::string> reasons;
+  for (const std::string path : {"no folder/velmora_Win.ini", "folder.ini", "read_only.ini"}) {
+    for (const bool japanese : {false, true}) {
+      pSessionData->Lang = japanese ? 0 : 1;
+      const std::string out = Run("", [&] { EXPECT_EQ(WriteIniSettings(path), 0); });
+      const std::string first = (japanese ? u8"設定ファイルを書き込めなかった: " : "The settings file could not be written: ") + path + "\n";
+      const std::string heading = japanese ? u8"理由: " : "Msg:: ";
+      ASSERT_EQ(out.substr(0, first.size() + heading.size()), first + heading) << out;
+      const std::string reason = out.substr(first.size() + heading.size());
+      EXPECT_GT(reason.size(), 1u) << out;
+      EXPECT_EQ(reason.find('\n'), reason.size() - 1) << out;  // one line
+      if (!japanese) reasons.push_back(reason);
+    }
+  }
+  // A folder and a read-only file may both be "access denied".
+  EXPECT_NE(reasons[0], reasons[1]);
+  EXPECT_NE(reasons[0], reasons[2]);
   EXPECT_FALSE(std::filesystem::exists("no folder"));
+  EXPECT_EQ(ReadFile("read_only.ini"), "[Mode]\nLang=JPN\n");
+  std::filesystem::permissions("read_only.ini", std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 TEST_F(Settings, Accessors) {

@@ -1,5 +1,6 @@
 // Files that POSIX systems have beside plain ones: symbolic links, named pipes and devices.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,32 +15,15 @@
 #include <vector>
 
 #include "child_probe.h"
+#include "in_child.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "replace_fixture.h"
+#include "support/test_sys.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs call in a child process that is stopped after a while, so that a call that waits or
-// reads without end fails the test instead of holding it: whether the child answered true, or
-// why it did not answer.
-::testing::AssertionResult AnswersInTime(const std::function<bool()>& call) {
-  const pid_t pid = fork();
-  if (pid < 0) return ::testing::AssertionFailure() << "fork failed";
-  if (pid == 0) {
-    alarm(5);
-    _exit(call() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) {
-    return ::testing::AssertionFailure() << "did not end in time (signal " << WTERMSIG(status) << ")";
-  }
-  if (WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "answered false";
-  return ::testing::AssertionSuccess();
-}
 
 bool IsLink(const std::string& name, const std::string& to) {
   std::error_code ec;
@@ -150,6 +134,48 @@ TEST_F(Replacing, KeepsTheMode) {
   }
 }
 
+// A settings file in a folder that a teacher and learners share, writable through its group:
+// whoever saves it, it keeps that group where the saver is a member, so that the next member can
+// save it too; root keeps its owner as well. One who is no member gets a file of their group.
+TEST(SharedFile, KeepsItsGroupWhoeverSaves) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as several users needs root";
+  const gid_t shared = 54400;
+  struct User {
+    uid_t uid;
+    gid_t group;
+    std::vector<gid_t> groups;
+  };
+  const User learner = {54321, 54401, {shared}}, teacher = {54322, 54402, {shared}}, outsider = {54323, 54403, {}};
+  const fs::path folder = test_sys::MakeTempFolder("velmora-shared-");
+  ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+  const std::string file = (folder / "velmora_Win.ini").string();
+  std::ofstream(file) << "[Mode]\n";
+  ASSERT_EQ(chown(file.c_str(), 0, shared), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0664), 0);
+  const auto saveAs = [&file](const User& user) {
+    return AnswersInTime([&file, &user] {
+      return setgroups(user.groups.size(), user.groups.data()) == 0 && setgid(user.group) == 0 &&
+             setuid(user.uid) == 0 && files::ReplaceFile(file, "saved");
+    });
+  };
+  const auto owner = [&file] {
+    struct stat st = {};
+    stat(file.c_str(), &st);
+    return std::vector<unsigned>{st.st_uid, st.st_gid, st.st_mode & 07777u};
+  };
+  EXPECT_TRUE(saveAs(learner));
+  EXPECT_EQ(owner(), (std::vector<unsigned>{learner.uid, shared, 0664}));
+  EXPECT_TRUE(saveAs(teacher));
+  EXPECT_EQ(owner(), (std::vector<unsigned>{teacher.uid, shared, 0664}));
+  EXPECT_TRUE(files::ReplaceFile(file, "saved by root"));
+  EXPECT_EQ(owner(), (std::vector<unsigned>{teacher.uid, shared, 0664}));
+  ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+  EXPECT_TRUE(saveAs(outsider));
+  EXPECT_EQ(owner(), (std::vector<unsigned>{outsider.uid, outsider.group, 0666}));
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
 // A name that exists but is no plain file is not replaced.
 TEST_F(Replacing, PipeIsNotReplaced) {
   ASSERT_EQ(mkfifo("velmora_Win.ini", 0644), 0);
@@ -173,23 +199,33 @@ TEST_F(SpecialFiles, OnlyPlainFilesAreRead) {
   }
 }
 
-// A dump never waits: a named pipe that nobody reads does not open, at once, with the system's
-// reason; one that is read takes what it can at once and the rest fails.
-TEST_F(SpecialFiles, DumpToAPipeNeverWaits) {
+// A dump to a named pipe that nobody reads does not open, at once, with the system's reason;
+// one that a slow reader reads (a pager, wc) reaches it whole, far beyond what the pipe holds.
+TEST_F(SpecialFiles, DumpToAPipe) {
   ASSERT_EQ(mkfifo("aaAssembledRegMry.txt", 0644), 0);
   EXPECT_TRUE(AnswersInTime([] {
     files::TextWriter w;
     return !w.Open("aaAssembledRegMry.txt") && codec::Cp932ToUtf8Lossy(w.Failure().en) == "No such device or address";
   }));
+  constexpr size_t kDumpBytes = 1 << 20;
   const int reader = open("aaAssembledRegMry.txt", O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
+  ASSERT_EQ(fcntl(reader, F_SETFL, 0), 0);
+  const pid_t reading = StartInChild([reader] {
+    usleep(200 * 1000);  // the writer fills the pipe first
+    size_t got = 0;
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) got += static_cast<size_t>(n);
+    return got == kDumpBytes;
+  });
+  close(reader);
   EXPECT_TRUE(AnswersInTime([] {
     files::TextWriter w;
     if (!w.Open("aaAssembledRegMry.txt")) return false;
-    w.Write(std::string(1 << 20, 'x'));
-    return !w.Close();
+    w.Write(std::string(kDumpBytes, 'x'));
+    return w.Close();
   }));
-  close(reader);
+  EXPECT_TRUE(Answered(reading)) << "the reader did not get the whole dump";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "child_probe.h"
+#include "in_child.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "runner_fixture.h"
@@ -129,6 +130,31 @@ TEST_F(Runner, ProgramIsLookedForOnPath) {
     } else {
       EXPECT_EQ(ExitOf(run), c.code) << c.path;
     }
+  }
+}
+
+// Ctrl-C at a terminal reaches the whole foreground group, velmora and the editor it waits for
+// (kill -INT $PPID stands for the part that reaches velmora): velmora goes on and tells how the
+// editor ended. The editor gets the signals as velmora had them: the default ends it.
+TEST_F(Runner, TerminalSignalsAreTheStartedProgramsAlone) {
+  struct Case {
+    const char* path;
+    const char* text;
+    int code;
+  } cases[] = {
+      {"./ctrl_c.sh", "#!/bin/sh\nkill -INT $PPID\nkill -QUIT $PPID\nsleep 1\nexit 0\n", 0},
+      {"./stopped.sh", "#!/bin/sh\nkill -INT $$\nsleep 2\nexit 0\n", 128 + SIGINT},
+      {"./quit.sh", "#!/bin/sh\nulimit -c 0\nkill -QUIT $$\nsleep 2\nexit 0\n", 128 + SIGQUIT},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(c.path, std::ios::binary) << c.text;
+    test_sys::MakeRunnable(c.path);
+    EXPECT_TRUE(AnswersInTime([&c] {
+      const plat::RunResult run = plat::OpenInEditor(c.path, "x.txt");
+      struct sigaction now = {};
+      sigaction(SIGINT, nullptr, &now);
+      return ExitOf(run) == c.code && now.sa_handler == SIG_DFL;  // velmora's own again
+    })) << c.path;
   }
 }
 
