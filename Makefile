@@ -11,11 +11,13 @@ I386_EMULATOR ?=
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 WINE_RUN := $(CURDIR)/tools/wine_run.sh
 
-.PHONY: run test deps test64 test32 testasan testwin64 testwin32 windows configwin64 configwin32 clean
+.PHONY: run test deps rundeps test64 test32 testasan testwin64 testwin32 windows configwin64 configwin32 clean
 
-# The build is quiet: its output is shown only when it fails.
-run: deps
-	@cmake -S . -B $(B64) >/dev/null
+# The build is quiet: its output is shown only when it fails. run needs only make, cmake and g++
+# (VELMORA_TESTS=AUTO: without GoogleTest no tests are configured); the test targets say ON, so
+# the tree that run and test64 share gets every test there in either order, or fails loudly.
+run: rundeps
+	@cmake -S . -B $(B64) -DVELMORA_TESTS=AUTO >/dev/null
 	@cmake --build $(B64) -j $(JOBS) --target velmora64 >$(B64)/run_build.log 2>&1 || \
 	  { cat $(B64)/run_build.log; exit 1; }
 	@./$(B64)/velmora64
@@ -24,13 +26,13 @@ test: deps
 	$(MAKE) --no-print-directory test64 test32 testasan testwin64 testwin32
 
 test64:
-	cmake -S . -B $(B64) >/dev/null
+	cmake -S . -B $(B64) -DVELMORA_TESTS=ON >/dev/null
 	cmake --build $(B64) -j $(JOBS)
 	ctest --test-dir $(B64) --output-on-failure -j $(JOBS)
 
 test32:
 	@emu="$(I386_EMULATOR)"; [ -n "$$emu" ] || emu=$$(sh tools/i386_mode.sh); \
-	cmake -S . -B $(B32) -DCMAKE_TOOLCHAIN_FILE=cmake/i386.cmake \
+	cmake -S . -B $(B32) -DVELMORA_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/i386.cmake \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR="$$emu" >/dev/null && \
 	cmake --build $(B32) -j $(JOBS) && \
 	ctest --test-dir $(B32) --output-on-failure -j $(JOBS); rc=$$?; \
@@ -38,7 +40,7 @@ test32:
 	exit $$rc
 
 testasan:
-	cmake -S . -B $(BASAN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	cmake -S . -B $(BASAN) -DVELMORA_TESTS=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	cmake --build $(BASAN) -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -46,11 +48,11 @@ testasan:
 
 # The Windows programs (mingw-w64); their tests run under wine, each tree in its own prefix.
 configwin64:
-	cmake -S . -B $(BW64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64.cmake \
+	cmake -S . -B $(BW64) -DVELMORA_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64.cmake \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR="$(WINE_RUN);64;$(CURDIR)/$(BW64)/wineprefix" >/dev/null
 
 configwin32:
-	cmake -S . -B $(BW32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw32.cmake \
+	cmake -S . -B $(BW32) -DVELMORA_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw32.cmake \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR="$(WINE_RUN);32;$(CURDIR)/$(BW32)/wineprefix" >/dev/null
 
 windows: deps configwin64 configwin32
@@ -72,7 +74,10 @@ testwin32: configwin32
 	fi
 
 deps:
-	@I386_EMULATOR="$(I386_EMULATOR)" sh tools/deps.sh
+	@I386_EMULATOR="$(I386_EMULATOR)" sh tools/deps.sh test
+
+rundeps:
+	@sh tools/deps.sh run
 
 clean:
 	rm -rf build

@@ -1,12 +1,21 @@
 #!/bin/sh
 # Checks what the build needs on a Debian machine. As root it installs what is missing;
-# otherwise it names the missing packages and fails. qemu-user is needed where the 32-bit
-# programs run under emulation: when I386_EMULATOR is set, or when this kernel refuses them.
-# mingw-w64 builds the Windows programs and wine runs their tests; locales holds the source of
-# the Japanese locale that the Windows end-to-end cases run under once more.
+# otherwise it names the missing packages and fails.
+# `deps.sh run` (make run) wants only what builds and starts the Linux 64-bit program: make,
+# cmake and g++, looked for as commands, so that tools from outside the package system count.
+# `deps.sh test` (make test) wants every package the tests need: qemu-user where the 32-bit
+# programs run under emulation (I386_EMULATOR set, or this kernel refuses them); mingw-w64
+# builds the Windows programs and wine runs their tests; locales holds the source of the
+# Japanese locale that the Windows end-to-end cases run under once more.
 set -u
+case "${1:-}" in
+  run|test) target=$1 ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 missing=""
 need() { dpkg -s "$1" >/dev/null 2>&1 || missing="$missing $1"; }
+# For these three the command and the Debian package have the same name.
+need_command() { command -v "$1" >/dev/null 2>&1 || missing="$missing $1"; }
 install_missing() {
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" = 0 ]; then
@@ -18,9 +27,16 @@ install_missing() {
     return 0
   fi
   echo "missing packages:$missing" >&2
-  echo "install them as root (apt-get install$missing) or run 'make test' as root" >&2
+  echo "install them as root (apt-get install$missing) or run 'make $target' as root" >&2
   exit 1
 }
+if [ "$target" = run ]; then
+  need_command make
+  need_command cmake
+  need_command g++
+  install_missing
+  exit 0
+fi
 need cmake
 need make
 need g++
