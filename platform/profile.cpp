@@ -30,6 +30,7 @@ Form SystemForm() {
 struct RawLine {
   std::string text;
   std::string end;
+  bool added = false;  // by the writer
 };
 
 struct ProfileFile {
@@ -250,18 +251,25 @@ bool Lookup(const std::string& section, const std::string& key, const std::strin
   return true;
 }
 
-// A line the writer adds after the line at index (the end of the file for npos); the line
-// before it gets a line end when it had none. It ends as the file's first line does, unless that
-// end has no LF and an empty line follows: the empty line's end would then join its own (CR and
-// LF read as one CR LF), so it ends with an LF too.
+// A line the writer adds after the line at index (the end of the file for npos), ending as the
+// file's first line does; the line before it gets a line end when it had none.
 void InsertLine(ProfileFile& file, size_t index, const std::string& cp932) {
   if (index > file.lines.size()) index = file.lines.size();
   if (index > 0 && file.lines[index - 1].end.empty()) file.lines[index - 1].end = file.lineEnd;
-  RawLine line{Encode(file.form, cp932), file.lineEnd};
+  file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(index),
+                    RawLine{Encode(file.form, cp932), file.lineEnd, true});
+}
+
+// An added line whose end has no LF (a CR alone) before an empty line would join that line's own
+// end (CR and LF read as one CR LF) and the empty line would be lost: such a line ends with an
+// LF too.
+void KeepEmptyLinesApart(ProfileFile& file) {
   const std::string lf = Encode(file.form, "\n");
-  const bool endsWithLf = line.end.size() >= lf.size() && line.end.compare(line.end.size() - lf.size(), lf.size(), lf) == 0;
-  if (index < file.lines.size() && file.lines[index].text.empty() && !endsWithLf) line.end += lf;
-  file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(index), line);
+  for (size_t i = 0; i + 1 < file.lines.size(); ++i) {
+    std::string& end = file.lines[i].end;
+    const bool endsWithLf = end.size() >= lf.size() && end.compare(end.size() - lf.size(), lf.size(), lf) == 0;
+    if (file.lines[i].added && file.lines[i + 1].text.empty() && !endsWithLf) end += lf;
+  }
 }
 
 // Sets key=value unless the key's line reads as what is written already; true when the file
@@ -355,6 +363,7 @@ bool Batch::Save() {
   bool changed = false;
   for (const Write& w : writes_) changed = Apply(file, w.section, w.key, w.value, w.number) || changed;
   if (!changed) return true;
+  KeepEmptyLinesApart(file);
 
   // The new bytes as the next start reads them: every line that is read gives the text meant, and
   // every key the value written. Where they are taken for another form, the file gets a mark.

@@ -332,7 +332,7 @@ TEST_F(Profile, EveryFormOfLineEndEndsOneLine) {
 
 // A line added before an empty line never joins it, whatever the file's first line end: a CR
 // alone (or CR CR) gets an LF, so that the empty line stays a line of its own and the whole file
-// reads back as written, in every form.
+// reads back as written, in every form. Added lines before other lines keep the CR.
 TEST_F(Profile, AnAddedLineNeverJoinsAnEmptyLineAfterIt) {
   struct Row {
     const char* name;
@@ -340,15 +340,15 @@ TEST_F(Profile, AnAddedLineNeverJoinsAnEmptyLineAfterIt) {
     std::string before, after;  // LF stands for itself: the rows name every end
   };
   const Row rows[] = {
-      {"CR first, LF LF", FileForm::kAscii, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\r\n\n"},
-      {"UTF-16 LE", FileForm::kUtf16Le, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\r\n\n"},
-      {"UTF-16 BE", FileForm::kUtf16Be, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\r\n\n"},
-      {"UTF-8 mark", FileForm::kUtf8Mark, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\r\n\n"},
+      {"CR first, LF LF", FileForm::kAscii, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\n"},
+      {"UTF-16 LE", FileForm::kUtf16Le, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\n"},
+      {"UTF-16 BE", FileForm::kUtf16Be, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\n"},
+      {"UTF-8 mark", FileForm::kUtf8Mark, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\n"},
       {"CR CR first, empty CR LF", FileForm::kAscii, "[Mode]\r\rLang=ENU\n\r\n[Editor]\r\r",
-       "[Mode]\r\rLang=ENU\nFightFunc=WP\r\r\n\r\n[Editor]\r\r"},
+       "[Mode]\r\rLang=ENU\nFightFunc=WP\r\rTimeFunction=QPC\r\r\n\r\n[Editor]\r\r"},
       {"empty line with a CR alone", FileForm::kAscii, "[Mode]\rLang=ENU\n\r[Editor]\r",
-       "[Mode]\rLang=ENU\nFightFunc=WP\r\n\r[Editor]\r"},
-      {"LF first: nothing added", FileForm::kAscii, "[Mode]\nLang=ENU\r\r", "[Mode]\nLang=ENU\r\rFightFunc=WP\n"},
+       "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\r[Editor]\r"},
+      {"LF first: nothing added", FileForm::kAscii, "[Mode]\nLang=ENU\r\r", "[Mode]\nLang=ENU\r\rFightFunc=WP\nTimeFunction=QPC\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -356,6 +356,7 @@ TEST_F(Profile, AnAddedLineNeverJoinsAnEmptyLineAfterIt) {
     profile::Batch batch(path);
     batch.SetString("Mode", "Lang", "ENU");
     batch.SetString("Mode", "FightFunc", "WP");
+    batch.SetString("Mode", "TimeFunction", "QPC");
     ASSERT_TRUE(batch.Save());
     EXPECT_EQ(probe::ReadFile(path), InForm(row.form, row.after, "\n"));
     EXPECT_EQ(profile::GetString("Mode", "FightFunc", "", path), "WP");
