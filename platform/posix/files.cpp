@@ -218,7 +218,9 @@ bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
   }
   if (exists && access(target.c_str(), W_OK) != 0) return false;  // also a read-only file system
   std::string created;
-  const int fd = CreateBeside(target, exists ? 0600 : 0644, created);
+  // A new file gets what the user's umask leaves of 0666, as any file the user's tools make (a
+  // folder shared through its group wants 0664); a replacement takes the old one's mode below.
+  const int fd = CreateBeside(target, exists ? 0600 : 0666, created);
   if (fd < 0) return false;
   bool ok = WriteWhole(fd, bytes);
   if (ok && exists) {

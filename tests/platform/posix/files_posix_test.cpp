@@ -176,6 +176,20 @@ TEST(SharedFile, KeepsItsGroupWhoeverSaves) {
   fs::remove_all(folder, ec);
 }
 
+// A new file gets what the user's umask leaves of rw-rw-rw-, as the user's other tools make them.
+TEST_F(Replacing, NewFileFollowsTheUmask) {
+  for (const mode_t mask : {mode_t{002}, mode_t{022}, mode_t{077}}) {
+    std::remove("velmora_Win.ini");
+    const mode_t before = umask(mask);
+    const bool replaced = files::ReplaceFile("velmora_Win.ini", "new");
+    umask(before);
+    ASSERT_TRUE(replaced);
+    struct stat st;
+    ASSERT_EQ(stat("velmora_Win.ini", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask) << std::oct << mask;
+  }
+}
+
 // A name that exists but is no plain file is not replaced.
 TEST_F(Replacing, PipeIsNotReplaced) {
   ASSERT_EQ(mkfifo("velmora_Win.ini", 0644), 0);
