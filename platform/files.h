@@ -81,10 +81,10 @@ class TextWriter {
 // Replaces a file's content in one step: written whole to a new file beside it, which this call
 // creates under a name that no file has, flushed to the disk, then moved over it. Where the name
 // is a link, the file at its end is replaced and the link stays. The new file has the old one's
-// mode, and its group and owner where the system lets the caller give them. A file that exists but may not
-// be written (read-only), or that is no plain file (a folder, a device, a pipe), is left as it
-// is, and the result is false, with the system's error set for LastFailure. On any failure only
-// the file that this call created is removed.
+// mode, and its group and owner where the system lets the caller give them. A file that exists
+// but may not be written (read-only), or that is no plain file (a folder, a device, a pipe), is
+// left as it is, and the result is false, with the system's error set for LastFailure. On any
+// failure only the file that this call created is removed.
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes);
 
 // For the two sides of ReplaceFile: how many names a replacement tries, and the end of the next

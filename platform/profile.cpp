@@ -341,24 +341,23 @@ bool Batch::Fail() {
   return false;
 }
 
+bool Batch::Refuse() {
+  files::SetInvalidDataError();
+  return Fail();
+}
+
 bool Batch::Save() {
   // A line end inside a text would cut the file's lines apart (and could forge other keys).
   for (const Write& w : writes_) {
     for (const std::string* t : {&w.section, &w.key, &w.value}) {
-      if (t->find_first_of("\r\n") != std::string::npos) {
-        files::SetInvalidDataError();
-        return Fail();
-      }
+      if (t->find_first_of("\r\n") != std::string::npos) return Refuse();
     }
   }
   ProfileFile file;
   // A file that is there but cannot be read would lose all it holds.
   if (!Load(path_, file)) {
-    const files::Reason unread = files::LastFailure(path_);
-    if (files::Exists(path_)) {
-      failure_ = unread;
-      return false;
-    }
+    Fail();  // why it was not read, before Exists asks the system again
+    if (files::Exists(path_)) return false;
   }
   bool changed = false;
   for (const Write& w : writes_) changed = Apply(file, w.section, w.key, w.value, w.number) || changed;
@@ -389,10 +388,7 @@ bool Batch::Save() {
   std::string bytes = BytesOf(file);
   if (!readsBack(bytes)) {
     ProfileFile marked = file;
-    if (!ToUtf8WithMark(marked) || !readsBack(bytes = BytesOf(marked))) {
-      files::SetInvalidDataError();
-      return Fail();
-    }
+    if (!ToUtf8WithMark(marked) || !readsBack(bytes = BytesOf(marked))) return Refuse();
   }
   return files::ReplaceFile(path_, bytes) || Fail();
 }

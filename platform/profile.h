@@ -62,7 +62,8 @@ class Batch {
     std::string section, key, value;
     bool number;  // the decimal text of a number: a value that reads as the same number is kept
   };
-  bool Fail();
+  bool Fail();    // the system's last failure
+  bool Refuse();  // what was to be written cannot be
   std::string path_;
   std::vector<Write> writes_;
   files::Reason failure_;

@@ -51,15 +51,18 @@ std::FILE* Open(const std::string& cp932Name, const char* mode) {
 
 namespace {
 
+// Closes fd after a failure, keeping that failure's error to report.
+void CloseKeepingError(int fd) {
+  const int error = errno;
+  close(fd);
+  errno = error;
+}
+
 // fd as a stream; fd is closed when that fails.
 std::FILE* AsStream(int fd, const char* mode) {
   if (fd < 0) return nullptr;
   std::FILE* f = fdopen(fd, mode);
-  if (f == nullptr) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-  }
+  if (f == nullptr) CloseKeepingError(fd);
   return f;
 }
 
@@ -99,9 +102,7 @@ std::FILE* OpenToWrite(const std::string& cp932Name) {
   // Once open, writes wait for a reader that takes the text more slowly than it comes (a pager,
   // wc on a named pipe): the whole dump reaches it.
   if (fd >= 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    const int error = errno;
-    close(fd);
-    errno = error;
+    CloseKeepingError(fd);
     return nullptr;
   }
   return AsStream(fd, "wb");
