@@ -11,15 +11,14 @@ I386_EMULATOR ?=
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 WINE_RUN := $(CURDIR)/tools/wine_run.sh
 
-.PHONY: run test deps rundeps test64 test32 testasan testwin64 testwin32 windows configwin64 configwin32 clean
+.PHONY: run test deps rundeps windowsdeps test64 test32 testasan testwin64 testwin32 windows configwin64 configwin32 clean
 
-# The build is quiet: its output is shown only when it fails. run needs only make, cmake and g++
-# (VELMORA_TESTS=AUTO: without GoogleTest no tests are configured); the test targets say ON, so
-# the tree that run and test64 share gets every test there in either order, or fails loudly.
+# The build is quiet: one line says that it builds, its output is shown only when it fails. run
+# needs only make, cmake and g++ (VELMORA_TESTS=AUTO: without GoogleTest no tests are
+# configured); the test targets say ON, so the tree that run and test64 share gets every test
+# there in either order, or fails loudly.
 run: rundeps
-	@cmake -S . -B $(B64) -DVELMORA_TESTS=AUTO >/dev/null
-	@cmake --build $(B64) -j $(JOBS) --target velmora64 >$(B64)/run_build.log 2>&1 || \
-	  { cat $(B64)/run_build.log; exit 1; }
+	@sh tools/quiet_build.sh $(B64) velmora64 $(JOBS) -DVELMORA_TESTS=AUTO
 	@./$(B64)/velmora64
 
 test: deps
@@ -47,15 +46,21 @@ testasan:
 	  ctest --test-dir $(BASAN) --output-on-failure -j $(JOBS)
 
 # The Windows programs (mingw-w64); their tests run under wine, each tree in its own prefix.
+# $(call configwin,<bits>,<tree>,<tests>)
+configwin = cmake -S . -B $(2) -DVELMORA_TESTS=$(3) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw$(1).cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$(WINE_RUN);$(1);$(CURDIR)/$(2)/wineprefix" >/dev/null
+
 configwin64:
-	cmake -S . -B $(BW64) -DVELMORA_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64.cmake \
-	  -DCMAKE_CROSSCOMPILING_EMULATOR="$(WINE_RUN);64;$(CURDIR)/$(BW64)/wineprefix" >/dev/null
+	$(call configwin,64,$(BW64),ON)
 
 configwin32:
-	cmake -S . -B $(BW32) -DVELMORA_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw32.cmake \
-	  -DCMAKE_CROSSCOMPILING_EMULATOR="$(WINE_RUN);32;$(CURDIR)/$(BW32)/wineprefix" >/dev/null
+	$(call configwin,32,$(BW32),ON)
 
-windows: deps configwin64 configwin32
+# The two programs alone need only make, cmake and mingw-w64: without GoogleTest the trees have
+# no tests (AUTO), as with run.
+windows: windowsdeps
+	$(call configwin,64,$(BW64),AUTO)
+	$(call configwin,32,$(BW32),AUTO)
 	cmake --build $(BW64) -j $(JOBS) --target velmora64
 	cmake --build $(BW32) -j $(JOBS) --target velmora32
 	@echo "Windows programs: $(BW64)/velmora64.exe $(BW32)/velmora32.exe"
@@ -78,6 +83,9 @@ deps:
 
 rundeps:
 	@sh tools/deps.sh run
+
+windowsdeps:
+	@sh tools/deps.sh windows
 
 clean:
 	rm -rf build

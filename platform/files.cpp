@@ -101,7 +101,9 @@ void TextWriter::Fail() {
 }
 
 void TextWriter::Put(const std::string& bytes) {
-  if (file_ && !failed_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
+  if (!file_ || failed_) return;
+  WriteSignalsHeld held;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
 }
 
 void TextWriter::Write(std::string_view cp932) {
@@ -114,6 +116,7 @@ void TextWriter::WriteW(std::wstring_view utf16) {
 
 bool TextWriter::Close() {
   if (!file_) return !failed_;
+  WriteSignalsHeld held;
   // Buffered bytes reach the system here; a full disk shows now.
   if (std::fflush(file_) != 0) Fail();
   if (std::fclose(file_) != 0) Fail();

@@ -53,6 +53,22 @@ void SetInvalidDataError();
 std::string TextFileBytes(std::string_view cp932);
 std::string TextFileBytesW(std::wstring_view utf16);
 
+// Held around the program's own writes to files: where the system would end the program for a
+// write (into a pipe whose reader has left, beyond the size limit set for files), the write fails
+// instead, with the system's error set, and is told like any other failure. Console writes are
+// never held: output into a closed pipe still ends the program at once.
+class WriteSignalsHeld {
+ public:
+  WriteSignalsHeld();
+  ~WriteSignalsHeld();
+  WriteSignalsHeld(const WriteSignalsHeld&) = delete;
+  WriteSignalsHeld& operator=(const WriteSignalsHeld&) = delete;
+
+ private:
+  unsigned held_ = 0;           // the signals this guard holds back, a bit each
+  unsigned pendingBefore_ = 0;  // those that were waiting already: not the writes' own
+};
+
 // A text file written by the program, in the form TextFileBytes gives.
 class TextWriter {
  public:

@@ -94,13 +94,19 @@ std::vector<RawLine> CutLines(const std::string& bytes, size_t start, size_t end
   return lines;
 }
 
-// The bytes of the lines that are not comments (';' or '#' first), which the program reads.
-std::string ReadLinesOf(const std::string& bytes) {
-  std::string kept;
-  for (const RawLine& line : CutLines(bytes, 0, bytes.size(), Form::kCp932)) {
-    if (!IsComment(Trim(line.text))) kept += line.text;
+// The form of the lines that are comments (';' or '#' first), or of those that are not, each
+// line judged on its own: joined, the end of one line and the start of the next could make a
+// character that neither holds. CP932 where any of them holds a byte beyond ASCII that is not
+// well-formed UTF-8, else UTF-8 where any holds a multi-byte character.
+Form FormOfLines(const std::vector<RawLine>& lines, bool comments) {
+  Form form = Form::kSystem;
+  for (const RawLine& line : lines) {
+    if (IsComment(Trim(line.text)) != comments) continue;
+    const Form own = FormOfText(line.text);
+    if (own == Form::kCp932) return own;
+    if (own == Form::kUtf8) form = own;
   }
-  return kept;
+  return form;
 }
 
 Form FormOf(const std::string& bytes, std::string& mark) {
@@ -112,8 +118,9 @@ Form FormOf(const std::string& bytes, std::string& mark) {
   if (!mark.empty()) return mark[0] == '\xFF' ? Form::kUtf16Le : Form::kUtf16Be;
   // The lines the program reads decide; a comment (which an editor in another encoding may have
   // saved) decides only where those lines are plain ASCII.
-  Form form = FormOfText(ReadLinesOf(bytes));
-  if (form == Form::kSystem) form = FormOfText(bytes);
+  const std::vector<RawLine> lines = CutLines(bytes, 0, bytes.size(), Form::kCp932);
+  Form form = FormOfLines(lines, false);
+  if (form == Form::kSystem) form = FormOfLines(lines, true);
   return form == Form::kSystem ? SystemForm() : form;
 }
 

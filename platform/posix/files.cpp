@@ -1,10 +1,12 @@
 // File names in UTF-8; text files written in UTF-8 with LF.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -108,6 +110,50 @@ std::FILE* OpenToWrite(const std::string& cp932Name) {
   return AsStream(fd, "wb");
 }
 
+namespace {
+
+// The signals by which the system ends a program for a write of its: into a pipe that nobody
+// reads any more, and beyond the file size limit (RLIMIT_FSIZE). Held back, the write fails with
+// EPIPE or EFBIG instead.
+constexpr int kWriteSignals[] = {SIGPIPE, SIGXFSZ};
+
+}  // namespace
+
+WriteSignalsHeld::WriteSignalsHeld() {
+  sigset_t set, before, pending;
+  sigemptyset(&set);
+  for (int s : kWriteSignals) sigaddset(&set, s);
+  if (pthread_sigmask(SIG_BLOCK, &set, &before) != 0 || sigpending(&pending) != 0) return;
+  for (unsigned i = 0; i < std::size(kWriteSignals); ++i) {
+    if (!sigismember(&before, kWriteSignals[i])) held_ |= 1u << i;
+    if (sigismember(&pending, kWriteSignals[i])) pendingBefore_ |= 1u << i;
+  }
+}
+
+WriteSignalsHeld::~WriteSignalsHeld() {
+  const int error = errno;  // the failure to report is the write's
+  sigset_t pending, release;
+  sigemptyset(&release);
+  if (sigpending(&pending) != 0) sigemptyset(&pending);
+  for (unsigned i = 0; i < std::size(kWriteSignals); ++i) {
+    const unsigned bit = 1u << i;
+    if ((held_ & bit) == 0) continue;
+    // A signal that the writes raised is taken here, so that it ends nothing once let through;
+    // one that was waiting before (sent by another program) is left to act.
+    if (sigismember(&pending, kWriteSignals[i]) && (pendingBefore_ & bit) == 0) {
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, kWriteSignals[i]);
+      const timespec now = {0, 0};
+      while (sigtimedwait(&one, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    sigaddset(&release, kWriteSignals[i]);
+  }
+  pthread_sigmask(SIG_UNBLOCK, &release, nullptr);
+  errno = error;
+}
+
 bool IsReadOnly(const std::string& cp932Name) {
   struct stat st;
   if (!Stat(cp932Name, st) || S_ISDIR(st.st_mode) || !NoWriteBits(st)) return false;
@@ -199,6 +245,7 @@ void FlushFolder(const std::string& file) {
 }  // namespace
 
 bool ReplaceFile(const std::string& cp932Name, std::string_view bytes) {
+  WriteSignalsHeld held;
   std::string native, target;
   if (!NativeName(cp932Name, native)) {
     errno = EILSEQ;

@@ -56,6 +56,10 @@ std::string WithCrLf(const std::string& text) {
 
 }  // namespace
 
+// Windows ends no program for a write: a failed one fails.
+WriteSignalsHeld::WriteSignalsHeld() {}
+WriteSignalsHeld::~WriteSignalsHeld() {}
+
 bool Exists(const std::string& cp932Name) {
   DWORD attributes;
   return Attributes(cp932Name, attributes);

@@ -168,6 +168,24 @@ TEST_F(SettingsRun, NameKeptAt123IsTheFileOfChoice11AtTheNextStart) {
   }
 }
 
+// A Shift-JIS settings file whose path ends in the half-width TE (C3) before a line that begins
+// with SU (BD): each line is judged on its own, so the file is Shift-JIS, choice 11 opens the file
+// named, and 123 keeps the file in its form, those two lines byte for byte.
+TEST_F(SettingsRun, ShiftJisLinesAreJudgedEachOnItsOwn) {
+  fs::create_directories(root_ / "src");
+  fs::copy_file(fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt", root_ / "src" / fs::u8path(u8"aﾃ"));
+  const std::string kept = "[Assembler]\r\nLastAssembledSrcFilePath=src/a\xC3\r\n\xBD=1\r\n";
+  WriteFile(root_ / "velmora_Win.ini", "[Mode]\r\nLang=ENU\r\n" + kept);
+  const std::string transcript = Run(root_, "\n11\n\n123\n");
+  EXPECT_EQ(transcript.find("Fail to open"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find(u8"Reading src/aﾃ"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("Successfully Assembled"), std::string::npos) << transcript;
+  const std::string written = ReadFile(root_ / "velmora_Win.ini");
+  EXPECT_EQ(written.rfind("[Mode]\r\nLang=ENU\r\nFightFunc=WP\r\n", 0), 0u) << written;
+  EXPECT_NE(written.find(kept + "[Editor]\r\n"), std::string::npos) << written;
+  EXPECT_NE(Run(root_, "\n11\n\n").find("Successfully Assembled"), std::string::npos);
+}
+
 // 123 writes every key or none: a source name with a CR inside (a Linux folder may hold one)
 // cannot be kept, and the file is then as it was, the keys before it unwritten too.
 TEST_F(SettingsRun, SettingsThatCannotAllBeWrittenLeaveTheFileAsItWas) {

@@ -410,6 +410,29 @@ TEST_F(Profile, ValuesReadBackAsWritten) {
   }
 }
 
+// Each line is judged on its own: a Shift-JIS line that ends in a lead byte of a UTF-8 pair (the
+// half-width TE, C3) before one that begins with a trail byte (SU, BD) is no UTF-8, whatever the
+// line end between them. Written back as 123 writes it, the file stays Shift-JIS and reads the
+// same.
+TEST_F(Profile, EachLineIsJudgedOnItsOwn) {
+  const std::string te = "src/a\xC3";  // src/a and half-width TE, in Shift-JIS
+  for (const std::string eol : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(eol));
+    Put("[Mode]" + eol + "Lang=ENU" + eol + "[Assembler]" + eol + "LastAssembledSrcFilePath=" + te + eol + "\xBD=1" + eol);
+    ASSERT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), te);
+    profile::Batch batch(path);
+    batch.SetString("Mode", "Lang", "JPN");
+    batch.SetString("Assembler", "LastAssembledSrcFilePath", te);
+    batch.SetString("Editor", "TextEditorPath1", "\x95\x5C");  // a Shift-JIS value added
+    ASSERT_TRUE(batch.Save());
+    EXPECT_EQ(probe::ReadFile(path), "[Mode]" + eol + "Lang=JPN" + eol + "[Assembler]" + eol +
+                                         "LastAssembledSrcFilePath=" + te + eol + "\xBD=1" + eol + "[Editor]" + eol +
+                                         "TextEditorPath1=\x95\x5C" + eol);
+    EXPECT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), te);
+    EXPECT_EQ(profile::GetString("Editor", "TextEditorPath1", "", path), "\x95\x5C");
+  }
+}
+
 // Blanks or a pair of double quotes at a value's ends would be taken off on reading: such a
 // value is written in quotes and reads back whole.
 TEST_F(Profile, ValuesWithBlanksOrQuotesAtTheirEndsReadBack) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,6 +29,21 @@ namespace {
 bool IsLink(const std::string& name, const std::string& to) {
   std::error_code ec;
   return fs::is_symlink(fs::symlink_status(name, ec)) && fs::read_symlink(name, ec).string() == to;
+}
+
+// After a failed write: neither signal of a failed write waits or is held back, and neither is
+// ignored.
+bool WriteSignalsAsBefore() {
+  sigset_t held, pending;
+  if (sigprocmask(SIG_BLOCK, nullptr, &held) != 0 || sigpending(&pending) != 0) return false;
+  for (const int s : {SIGPIPE, SIGXFSZ}) {
+    struct sigaction action;
+    if (sigismember(&held, s) || sigismember(&pending, s) || sigaction(s, nullptr, &action) != 0 ||
+        action.sa_handler != SIG_DFL) {
+      return false;
+    }
+  }
+  return true;
 }
 
 using Links = ReplaceTest;
@@ -104,17 +120,19 @@ TEST_F(Links, LinkToWhatMayNotBeReplaced) {
 
 using Replacing = ReplaceTest;
 
-// A file that the replacement cannot write whole (the file size limit stands for a full disk):
-// the old file and any file of another name stay, and the file this call made is gone.
+// A file that the replacement cannot write whole (beyond the file size limit, which would end
+// the program unless the signal is held back): the call fails with the system's reason, the old
+// file and any file of another name stay, and the file this call made is gone.
 TEST_F(Replacing, FailedWriteLeavesEverythingAsItWas) {
   Put("velmora_Win.ini", "old");
   Put("velmora_Win.ini.tmp", "someone's");
   const std::vector<std::string> before = Entries();
   EXPECT_TRUE(AnswersInTime([] {
-    signal(SIGXFSZ, SIG_IGN);
     const rlimit limit = {4, 4};
     setrlimit(RLIMIT_FSIZE, &limit);
-    return !files::ReplaceFile("velmora_Win.ini", "longer than four bytes");
+    return !files::ReplaceFile("velmora_Win.ini", "longer than four bytes") &&
+           codec::Cp932ToUtf8Lossy(files::LastFailure("velmora_Win.ini").en) == "File too large" &&
+           WriteSignalsAsBefore();
   }));
   EXPECT_EQ(Entries(), before);
   EXPECT_EQ(probe::ReadFile("velmora_Win.ini"), "old");
@@ -240,6 +258,36 @@ TEST_F(SpecialFiles, DumpToAPipe) {
     return w.Close();
   }));
   EXPECT_TRUE(Answered(reading)) << "the reader did not get the whole dump";
+}
+
+// A dump whose reader leaves, at once or after a part of it (a pager left with q): the dump is
+// not written whole, for the system's reason, and the program goes on. The signal that the writes
+// raised is gone, and the program's signals are as they were: a write to the console into a
+// closed pipe still ends it.
+TEST_F(SpecialFiles, DumpWhoseReaderLeaves) {
+  ASSERT_EQ(mkfifo("aaAssembledRegMry.txt", 0644), 0);
+  for (const size_t take : {size_t{0}, size_t{100}, size_t{70000}}) {
+    EXPECT_TRUE(AnswersInTime([take] {
+      const int reader = open("aaAssembledRegMry.txt", O_RDONLY | O_NONBLOCK);
+      files::TextWriter w;
+      if (reader < 0 || !w.Open("aaAssembledRegMry.txt")) return false;
+      const pid_t reading = StartInChild([reader, take] {
+        fcntl(reader, F_SETFL, 0);
+        char buffer[4096];
+        for (size_t got = 0; got < take;) {
+          const ssize_t n = read(reader, buffer, std::min(sizeof buffer, take - got));
+          if (n <= 0) return false;
+          got += static_cast<size_t>(n);
+        }
+        return true;
+      });
+      close(reader);
+      w.Write(std::string(1 << 20, 'x'));
+      const bool closed = w.Close();
+      return Answered(reading) && !closed && codec::Cp932ToUtf8Lossy(w.Failure().en) == "Broken pipe" &&
+             WriteSignalsAsBefore();
+    })) << take << " bytes read";
+  }
 }
 
 }  // namespace

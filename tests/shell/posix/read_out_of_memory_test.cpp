@@ -12,6 +12,7 @@
 #include <string>
 
 #include "driver_fixture.h"
+#include "drive_in_child.h"
 
 namespace {
 
@@ -42,30 +43,12 @@ class ReadOutOfMemory : public DriverTest {
   // The session of Drive in a child whose address space is limited to `room` above what it uses:
   // what the console showed, and how the child ended.
   std::string DriveLimited(const std::string& fightFunc, const std::string& input, uint64_t room, int& status) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(fds[0]);
+    const auto limit = [room] {
       const uint64_t limit = AddressSpaceInUse() + room;
       const rlimit rl{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-      if (setrlimit(RLIMIT_AS, &rl) != 0) _exit(3);
-      const std::string text = Drive(fightFunc, input);
-      for (size_t at = 0; at < text.size();) {
-        const ssize_t n = write(fds[1], text.data() + at, text.size() - at);
-        if (n <= 0) _exit(4);
-        at += static_cast<size_t>(n);
-      }
-      _exit(0);
-    }
-    close(fds[1]);
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    waitpid(pid, &status, 0);
-    return text;
+      return setrlimit(RLIMIT_AS, &rl) == 0;
+    };
+    return InChild(limit, [&] { return Drive(fightFunc, input); }, status);
   }
 };
 
