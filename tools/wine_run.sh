@@ -7,9 +7,14 @@ prefix=$2
 shift 2
 if [ "$bits" = 32 ]; then loader=/usr/lib/wine/wine; else loader=/usr/lib/wine/wine64; fi
 export WINEPREFIX="$prefix" WINELOADER="$loader" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;notepad.exe=n"
-if [ ! -f "$prefix/system.reg" ]; then
+# One prefix for every test program of the tree: the first to come makes it, the rest wait. It
+# is ready only once wineboot's server has ended (the registry is on the disk then, and nothing
+# of wineboot runs on): a second wineboot would install the system's files again, over the
+# stand-ins the tests put there, while they run.
+ready="$prefix/.velmora_ready"
+if [ ! -f "$ready" ]; then
   mkdir -p "$(dirname "$prefix")"
-  # One prefix for every test program of the tree: the first to come makes it, the rest wait.
-  flock "$prefix.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || "$WINELOADER" wineboot --init >/dev/null 2>&1'
+  flock "$prefix.lock" sh -c '[ -f "$1" ] || { "$WINELOADER" wineboot --init >/dev/null 2>&1 &&
+    /usr/lib/wine/wineserver -w && touch "$1"; }' sh "$ready"
 fi
 exec "$loader" "$@"
