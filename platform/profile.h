@@ -10,9 +10,10 @@
 // each on its own; comments only where those are ASCII. A line's text ends at its first CR or
 // LF; its line end is every CR that follows, then one LF if there is one (LF, CR LF, CR alone
 // and CR CR LF each end one line; in a UTF-16 file the same on units), so no CR is ever part of
-// a value. Lines the writer adds end as the file's first line does. A new, empty or ASCII-only file takes the form
-// in which the system writes text files (files::TextFileBytes), and its line end where it has
-// none. Lines the writer leaves alone keep their bytes, characters outside CP932 included.
+// a value. Lines the writer adds end as the file's first line does. A new, empty or ASCII-only
+// file takes the form in which the system writes text files (files::TextFileBytes), and its line
+// end where it has none. Lines the writer leaves alone keep their bytes, characters outside CP932
+// included.
 //
 // Every write reads back as written: before the file is replaced, its new bytes are read as the
 // readers below read them. A file without a mark whose bytes would then be taken for another

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ bool StartReader(const char* fifo, size_t take) {
   if (pid == 0) {
     alarm(20);
     pollfd ready = {fd, POLLIN, 0};
-    while (poll(&ready, 1, -1) < 0) {
+    while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
     }
     char buffer[64];
     for (size_t got = 0; got < take;) {
