@@ -249,15 +249,10 @@ void WriteStdout(const std::string& bytes) {
 
 std::string StandIn(const std::string& role) { return StandInCopy(role); }
 
-// The system's editor is notepad.exe of the system folder, and only there: the stand-in takes
-// its place in the tests' own wine prefix (wine_run.sh has wine prefer it to its own notepad).
-// Test programs run side by side, so it is put there whole, by one rename, and only once.
-bool PlaceSystemEditor() {
-  wchar_t folder[MAX_PATH];
-  const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return false;
-  const std::wstring target = std::wstring(folder) + L"\\notepad.exe";
-  const std::wstring standIn = Wide(VELMORA_STANDIN_PATH);
+namespace {
+
+// Puts the stand-in at target, whole, by one rename; true when target is the stand-in.
+bool PutStandIn(const std::wstring& target, const std::wstring& standIn) {
   if (SameBytes(target, standIn)) return true;
   const std::wstring part = target + L"." + std::to_wstring(GetCurrentProcessId()) + L".new";
   if (CopyFileW(standIn.c_str(), part.c_str(), FALSE) &&
@@ -266,6 +261,25 @@ bool PlaceSystemEditor() {
   }
   DeleteFileW(part.c_str());
   return SameBytes(target, standIn);
+}
+
+}  // namespace
+
+// The system's editor is notepad.exe of the system folder, and only there: the stand-in takes
+// its place in the tests' own wine prefix (wine_run.sh has wine prefer it to its own notepad).
+// Test programs run side by side: one at a time compares and places, since the rename fails
+// while another reads the file to compare, and both would then go on with wine's own notepad.
+bool PlaceSystemEditor() {
+  wchar_t folder[MAX_PATH];
+  const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return false;
+  const std::wstring target = std::wstring(folder) + L"\\notepad.exe";
+  const HANDLE placing = CreateMutexW(nullptr, FALSE, L"velmora_tests_place_notepad");
+  const bool alone = placing != nullptr && WaitForSingleObject(placing, 60000) != WAIT_TIMEOUT;
+  const bool placed = PutStandIn(target, Wide(VELMORA_STANDIN_PATH));
+  if (alone) ReleaseMutex(placing);
+  if (placing != nullptr) CloseHandle(placing);
+  return placed;
 }
 
 void SystemEditorPlays(const std::string& role) {
