@@ -74,10 +74,11 @@ unsigned UnitAt(const std::string& bytes, size_t i, Form form) {
   return byte(i);
 }
 
-// The bytes from start to end cut into lines. A line's text ends at its first CR or LF; its end
-// is every CR that follows, then one LF: LF, CR LF, CR alone and CR CR LF (a file converted to
-// CR LF twice) each end one line, and a CR is never part of a value, as with the system's own
-// profile functions. Units of the form: bytes, or the two bytes of a UTF-16 unit.
+// The bytes from start to end cut into lines. A line's text ends at its first CR or LF. Its end
+// is the CRs that an LF follows, with that LF (LF, CR LF, and CR CR LF from a file converted to
+// CR LF twice), else one CR alone: in a file of CR line ends an empty line is CR CR. So a CR is
+// never part of a value, as with the system's own profile functions. Units of the form: bytes,
+// or the two bytes of a UTF-16 unit.
 std::vector<RawLine> CutLines(const std::string& bytes, size_t start, size_t end, Form form) {
   const size_t unit = IsUtf16(form) ? 2 : 1;
   const auto at = [&](size_t i, unsigned c) { return i < end && UnitAt(bytes, i, form) == c; };
@@ -88,6 +89,7 @@ std::vector<RawLine> CutLines(const std::string& bytes, size_t start, size_t end
     size_t lineEnd = textEnd;
     while (at(lineEnd, '\r')) lineEnd += unit;
     if (at(lineEnd, '\n')) lineEnd += unit;
+    else if (lineEnd > textEnd) lineEnd = textEnd + unit;
     lines.push_back({bytes.substr(start, textEnd - start), bytes.substr(textEnd, lineEnd - textEnd)});
     start = lineEnd;
   }
@@ -95,7 +97,7 @@ std::vector<RawLine> CutLines(const std::string& bytes, size_t start, size_t end
 }
 
 // The form of the lines that are comments (';' or '#' first), or of those that are not, each
-// line judged on its own: joined, the end of one line and the start of the next could make a
+// line checked on its own: joined, the end of one line and the start of the next could make a
 // character that neither holds. CP932 where any of them holds a byte beyond ASCII that is not
 // well-formed UTF-8, else UTF-8 where any holds a multi-byte character.
 Form FormOfLines(const std::vector<RawLine>& lines, bool comments) {
@@ -109,6 +111,14 @@ Form FormOfLines(const std::vector<RawLine>& lines, bool comments) {
   return form;
 }
 
+// Whether every line that is no comment is also CP932 text without a fault.
+bool ReadAsCp932(const std::vector<RawLine>& lines) {
+  std::wstring unused;
+  return std::all_of(lines.begin(), lines.end(), [&unused](const RawLine& line) {
+    return IsComment(Trim(line.text)) || codec::Cp932ToUtf16(line.text, unused);
+  });
+}
+
 Form FormOf(const std::string& bytes, std::string& mark) {
   mark.clear();
   for (const char* m : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
@@ -116,11 +126,17 @@ Form FormOf(const std::string& bytes, std::string& mark) {
   }
   if (mark.size() == 3) return Form::kUtf8Mark;
   if (!mark.empty()) return mark[0] == '\xFF' ? Form::kUtf16Le : Form::kUtf16Be;
-  // The lines the program reads decide; a comment (which an editor in another encoding may have
-  // saved) decides only where those lines are plain ASCII.
+  // The lines the program reads decide where they read one way only; a comment may have been
+  // saved by an editor in another form. Where those lines are plain ASCII, the comments decide.
+  // Where they read both ways (UTF-8 that is also CP932, as some pairs of half-width katakana
+  // are), a comment that is no UTF-8 makes the file CP932.
   const std::vector<RawLine> lines = CutLines(bytes, 0, bytes.size(), Form::kCp932);
   Form form = FormOfLines(lines, false);
-  if (form == Form::kSystem) form = FormOfLines(lines, true);
+  if (form == Form::kSystem) {
+    form = FormOfLines(lines, true);
+  } else if (form == Form::kUtf8 && ReadAsCp932(lines) && FormOfLines(lines, true) == Form::kCp932) {
+    form = Form::kCp932;
+  }
   return form == Form::kSystem ? SystemForm() : form;
 }
 
@@ -267,15 +283,18 @@ void InsertLine(ProfileFile& file, size_t index, const std::string& cp932) {
                     RawLine{Encode(file.form, cp932), file.lineEnd, true});
 }
 
-// An added line whose end has no LF (a CR alone) before an empty line would join that line's own
-// end (CR and LF read as one CR LF) and the empty line would be lost: such a line ends with an
-// LF too.
+// An added line whose end has no LF (a CR alone) before an empty line that ends in an LF would
+// join that line's own end (the CRs and the LF read as one line end) and the empty line would be
+// lost: such a line ends with an LF too. Before an empty line of a CR alone it stays as it is.
 void KeepEmptyLinesApart(ProfileFile& file) {
   const std::string lf = Encode(file.form, "\n");
+  const auto endsWithLf = [&lf](const std::string& end) {
+    return end.size() >= lf.size() && end.compare(end.size() - lf.size(), lf.size(), lf) == 0;
+  };
   for (size_t i = 0; i + 1 < file.lines.size(); ++i) {
     std::string& end = file.lines[i].end;
-    const bool endsWithLf = end.size() >= lf.size() && end.compare(end.size() - lf.size(), lf.size(), lf) == 0;
-    if (file.lines[i].added && file.lines[i + 1].text.empty() && !endsWithLf) end += lf;
+    const RawLine& next = file.lines[i + 1];
+    if (file.lines[i].added && next.text.empty() && !endsWithLf(end) && endsWithLf(next.end)) end += lf;
   }
 }
 

@@ -6,11 +6,12 @@
 //
 // The file is read in the form it has and written back in it: UTF-16 little or big endian with
 // its mark, UTF-8 with its mark, UTF-8 without one (well-formed, with multi-byte characters), or
-// CP932 (any other non-ASCII content). Without a mark the lines that are not comments decide,
-// each on its own; comments only where those are ASCII. A line's text ends at its first CR or
-// LF; its line end is every CR that follows, then one LF if there is one (LF, CR LF, CR alone
-// and CR CR LF each end one line; in a UTF-16 file the same on units), so no CR is ever part of
-// a value. Lines the writer adds end as the file's first line does. A new, empty or ASCII-only
+// CP932 (any other non-ASCII content). Without a mark each line is checked on its own, and the
+// lines that are not comments decide where they read one way only; the comments are heard where
+// those are ASCII, or read both ways (a comment that is no UTF-8 then makes the file CP932). A
+// line's text ends at its first CR or LF; its line end is the CRs that an LF follows with the LF
+// (LF, CR LF, CR CR LF), else one CR alone (in a UTF-16 file the same on units), so no CR is
+// ever part of a value. Lines the writer adds end as the file's first line does. A new, empty or ASCII-only
 // file takes the form in which the system writes text files (files::TextFileBytes), and its line
 // end where it has none. Lines the writer leaves alone keep their bytes, characters outside CP932
 // included.

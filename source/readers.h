@@ -12,7 +12,9 @@
 //   OpenFileUTF16toVecW20TPO   vecSrcW                       UTF-16 units as they stand
 //
 // All but the UTF-16 reader read as text mode does: CR LF becomes LF, a 0x1A byte ends the input.
-// In every reader LF and CR LF end a line, and a lone CR stays in the text.
+// In every reader LF and CR LF end a line. A lone CR stays in the text, but for one CR at the end
+// of a char-array row, which that reader drops: before the line's end (CR CR LF), at the end of a
+// last line without one, or as the last of the 79 bytes that a row keeps of a longer line.
 //
 // The narrow pipelines (AP, NA, NaW, NH) do not read UTF-16: such a file is refused with one
 // error. A reader that runs out of memory reports it with the file's name and line count, counts

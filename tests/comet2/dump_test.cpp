@@ -38,7 +38,7 @@ std::string Golden(const char* name) {
 void ExpectGolden(const char* written, const char* golden) {
   std::string got = MaskCreated(test_sys::AsUtf8Text(ReadFile(written)));
   std::string want = Golden(golden);
-  EXPECT_EQ(got, want) << "compare " << golden << ".actual in the test's scratch folder";
+  EXPECT_EQ(got, want) << "compare " << golden << ".actual in the tests' folder";
   if (got != want) std::ofstream(std::string(golden) + ".actual", std::ios::binary) << got;
 }
 

@@ -100,10 +100,11 @@ TEST_F(SettingsRun, FolderWhoseNameCp932CannotHold) {
   }
 }
 
-// Lines ended by CR alone, by CR CR LF (a file converted to CR LF twice), and a last line whose
-// end is a lone CR or CR CR LF in a file of LF: the settings are read (the session's language and
-// pipeline), and 123 writes without a word of failure, every line kept with its bytes and each
-// key added once, with the file's first line end.
+// Lines ended by CR alone (an empty line there is CR CR), by CR CR LF (a file converted to CR LF
+// twice), and a last line whose end is a lone CR or CR CR LF in a file of LF: the settings are
+// read (the session's language and pipeline), and 123 writes without a word of failure, every
+// line kept with its bytes and each key added once, with the file's first line end, at the end
+// of its section.
 TEST_F(SettingsRun, LinesEndedByCrAreReadAndKept) {
   const auto ends = [](const std::string& text, const std::string& end) {
     std::string out;
@@ -120,6 +121,8 @@ TEST_F(SettingsRun, LinesEndedByCrAreReadAndKept) {
   };
   const Row rows[] = {
       {"CR", ends(mode + assembler, "\r"), ends(mode + added + assembler + editor, "\r"), u8"メニュー", "R_NA"},
+      {"CR, with an empty line", ends(mode + "\n" + assembler, "\r"), ends(mode + added + "\n" + assembler + editor, "\r"),
+       u8"メニュー", "R_NA"},
       {"CR CR LF", ends(mode + assembler, "\r\r\n"), ends(mode + added + assembler + editor, "\r\r\n"), u8"メニュー",
        "R_NA"},
       {"last line with a lone CR", assembler + "[Mode]\nFightFunc=AP\r",
@@ -141,11 +144,11 @@ TEST_F(SettingsRun, LinesEndedByCrAreReadAndKept) {
 
 // A file chosen at choice 1 whose name in Shift-JIS is also well-formed UTF-8 (the half-width
 // katakana ﾃｽ are C3 BD, "ý") and kept at 123 is the file of choice 11 at the next start: in
-// velmora's own settings file (Shift-JIS on Windows), and in a Shift-JIS file whose only other
-// characters beyond ASCII stand in a comment. The file is then UTF-8 with its mark.
+// velmora's own settings file (Shift-JIS on Windows, which then becomes UTF-8 with its mark), and
+// in a Shift-JIS file whose only other characters beyond ASCII stand in a comment, which the
+// comment keeps in Shift-JIS.
 TEST_F(SettingsRun, NameKeptAt123IsTheFileOfChoice11AtTheNextStart) {
   const fs::path source = fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt";
-  const std::string mark = "\xEF\xBB\xBF";
   const std::string comment = "; \x90\xDD\x92\xE8\r\n[Mode]\r\nLang=ENU\r\n";  // ; 設定, in Shift-JIS
   for (const std::string& placed : {std::string(), comment}) {
     SCOPED_TRACE(placed.empty() ? "own file" : "Shift-JIS comment");
@@ -156,9 +159,11 @@ TEST_F(SettingsRun, NameKeptAt123IsTheFileOfChoice11AtTheNextStart) {
     const std::string first = Run(folder, u8"\n1\nﾃｽ.txt\n\n123\n");
     EXPECT_NE(first.find("Successfully Assembled"), std::string::npos) << first;
     const std::string written = ReadFile(folder / "velmora_Win.ini");
-    EXPECT_NE(written.find(u8"LastAssembledSrcFilePath=ﾃｽ.txt"), std::string::npos) << written;
-    if (!placed.empty()) {
-      EXPECT_EQ(written.rfind(mark + u8"; 設定\r\n[Mode]\r\nLang=ENU\r\n", 0), 0u) << written;
+    if (placed.empty()) {
+      EXPECT_NE(written.find(u8"LastAssembledSrcFilePath=ﾃｽ.txt"), std::string::npos) << written;
+    } else {
+      EXPECT_EQ(written.rfind(comment, 0), 0u) << written;
+      EXPECT_NE(written.find("\r\nLastAssembledSrcFilePath=\xC3\xBD.txt\r\n"), std::string::npos) << written;
     }
 
     const std::string second = Run(folder, "\n11\n\n");
@@ -184,6 +189,25 @@ TEST_F(SettingsRun, ShiftJisLinesAreJudgedEachOnItsOwn) {
   EXPECT_EQ(written.rfind("[Mode]\r\nLang=ENU\r\nFightFunc=WP\r\n", 0), 0u) << written;
   EXPECT_NE(written.find(kept + "[Editor]\r\n"), std::string::npos) << written;
   EXPECT_NE(Run(root_, "\n11\n\n").find("Successfully Assembled"), std::string::npos);
+}
+
+// Saved as Notepad saves "ANSI" text (Shift-JIS, CR LF, no mark): a path whose half-width ﾕｷ
+// (D5 B7) is also well-formed UTF-8, beside a comment that is plainly Shift-JIS. The comment
+// makes the file Shift-JIS: choice 11 reads the file named, and 123 keeps the file so.
+TEST_F(SettingsRun, ShiftJisCommentDecidesWhereTheValuesReadBothWays) {
+  fs::create_directories(root_ / fs::u8path(u8"ﾕｷ"));
+  fs::copy_file(fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt", root_ / fs::u8path(u8"ﾕｷ/ﾕｷ.txt"));
+  const std::string comment = "; \x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B\r\n";  // ; 設定ファイル
+  const std::string kept = "[Assembler]\r\nLastAssembledSrcFilePath=\xD5\xB7/\xD5\xB7.txt\r\n";
+  WriteFile(root_ / "velmora_Win.ini", comment + "[Mode]\r\nLang=ENU\r\n" + kept);
+  const std::string transcript = Run(root_, "\n11\n\n123\n");
+  EXPECT_EQ(transcript.find("Fail to open"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find(u8"Reading ﾕｷ/ﾕｷ.txt"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("Successfully Assembled"), std::string::npos) << transcript;
+  const std::string written = ReadFile(root_ / "velmora_Win.ini");
+  EXPECT_EQ(written.rfind(comment + "[Mode]\r\nLang=ENU\r\nFightFunc=WP\r\n", 0), 0u) << written;
+  EXPECT_NE(written.find(kept + "[Editor]\r\n"), std::string::npos) << written;
+  EXPECT_NE(Run(root_, "\n11\n\n").find(u8"Reading ﾕｷ/ﾕｷ.txt"), std::string::npos);
 }
 
 // 123 writes every key or none: a source name with a CR inside (a Linux folder may hold one)

@@ -1,4 +1,4 @@
-// A test that runs in a folder of its own choosing and comes back to the scratch folder.
+// A test that runs in a folder of its own choosing and comes back to the tests' folder.
 #pragma once
 #include <gtest/gtest.h>
 

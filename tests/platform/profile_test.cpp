@@ -331,8 +331,9 @@ TEST_F(Profile, EveryFormOfLineEndEndsOneLine) {
 }
 
 // A line added before an empty line never joins it, whatever the file's first line end: a CR
-// alone (or CR CR) gets an LF, so that the empty line stays a line of its own and the whole file
-// reads back as written, in every form. Added lines before other lines keep the CR.
+// alone before an empty line that ends in an LF gets an LF, so that the empty line stays a line
+// of its own and the whole file reads back as written, in every form. Added lines before other
+// lines, and before an empty line of a CR alone (CR CR in a file of CRs), keep the CR.
 TEST_F(Profile, AnAddedLineNeverJoinsAnEmptyLineAfterIt) {
   struct Row {
     const char* name;
@@ -344,11 +345,16 @@ TEST_F(Profile, AnAddedLineNeverJoinsAnEmptyLineAfterIt) {
       {"UTF-16 LE", FileForm::kUtf16Le, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\n"},
       {"UTF-16 BE", FileForm::kUtf16Be, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\n"},
       {"UTF-8 mark", FileForm::kUtf8Mark, "[Mode]\rLang=ENU\n\n", "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\n"},
-      {"CR CR first, empty CR LF", FileForm::kAscii, "[Mode]\r\rLang=ENU\n\r\n[Editor]\r\r",
-       "[Mode]\r\rLang=ENU\nFightFunc=WP\r\rTimeFunction=QPC\r\r\n\r\n[Editor]\r\r"},
+      {"CR first, empty CR LF", FileForm::kAscii, "[Mode]\r\rLang=ENU\n\r\n[Editor]\r\r",
+       "[Mode]\r\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\r\n[Editor]\r\r"},
       {"empty line with a CR alone", FileForm::kAscii, "[Mode]\rLang=ENU\n\r[Editor]\r",
-       "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\n\r[Editor]\r"},
-      {"LF first: nothing added", FileForm::kAscii, "[Mode]\nLang=ENU\r\r", "[Mode]\nLang=ENU\r\rFightFunc=WP\nTimeFunction=QPC\n"},
+       "[Mode]\rLang=ENU\nFightFunc=WP\rTimeFunction=QPC\r\r[Editor]\r"},
+      {"CR file with an empty line", FileForm::kAscii, "[Mode]\rLang=ENU\r\r[Assembler]\rLastAssembledSrcFilePath=x.txt\r",
+       "[Mode]\rLang=ENU\rFightFunc=WP\rTimeFunction=QPC\r\r[Assembler]\rLastAssembledSrcFilePath=x.txt\r"},
+      {"UTF-16 LE CR file with an empty line", FileForm::kUtf16Le, "[Mode]\rLang=ENU\r\r[Editor]\r",
+       "[Mode]\rLang=ENU\rFightFunc=WP\rTimeFunction=QPC\r\r[Editor]\r"},
+      {"LF first: nothing added", FileForm::kAscii, "[Mode]\nLang=ENU\r\r",
+       "[Mode]\nLang=ENU\rFightFunc=WP\nTimeFunction=QPC\n\r"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -375,8 +381,8 @@ TEST_F(Profile, FileWithoutALineEndTakesTheSystems) {
 
 // Every value written reads back as written. Some CP932 texts are well-formed UTF-8 (the
 // half-width katakana \xC3\xBD, "ý" in UTF-8): a file that only they would make UTF-8 is
-// written as UTF-8 with its mark, every line's text kept (the CP932 comment too) with its line
-// end. Where CP932 text that is no UTF-8 stands beside them, the file stays CP932; a file of
+// written as UTF-8 with its mark, every line's text kept with its line end. Where CP932 text
+// that is no UTF-8 stands beside them, in a value or a comment, the file stays CP932; a file of
 // UTF-8 takes them as UTF-8.
 TEST_F(Profile, ValuesReadBackAsWritten) {
   const std::string tesu = "\xC3\xBD.txt";  // half-width katakana TE, SU in CP932
@@ -387,9 +393,11 @@ TEST_F(Profile, ValuesReadBackAsWritten) {
   };
   const Row rows[] = {
       {"CP932 comment", "; \x90\xDD\x92\xE8\r\n[Mode]\r\nLang=ENU\r\n",
-       u8"\xEF\xBB\xBF; 設定\r\n[Mode]\r\nLang=ENU\r\n[Assembler]\r\nLastAssembledSrcFilePath=ﾃｽ.txt\r\n"},
+       "; \x90\xDD\x92\xE8\r\n[Mode]\r\nLang=ENU\r\n[Assembler]\r\nLastAssembledSrcFilePath=" + tesu + "\r\n"},
       {"CP932 comment, CR alone", "# \x95\x5C\r[Mode]\rLang=ENU\r",
-       u8"\xEF\xBB\xBF# 表\r[Mode]\rLang=ENU\r[Assembler]\rLastAssembledSrcFilePath=ﾃｽ.txt\r"},
+       "# \x95\x5C\r[Mode]\rLang=ENU\r[Assembler]\rLastAssembledSrcFilePath=" + tesu + "\r"},
+      {"UTF-8 comment", u8"; 設定\n[Mode]\nLang=ENU\n",
+       u8"; 設定\n[Mode]\nLang=ENU\n[Assembler]\nLastAssembledSrcFilePath=ﾃｽ.txt\n"},
       {"CP932 value", "[Editor]\nTextEditorPath1=\x95\x5C\n",
        "[Editor]\nTextEditorPath1=\x95\x5C\n[Assembler]\nLastAssembledSrcFilePath=" + tesu + "\n"},
       {"UTF-8", u8"[Editor]\nTextEditorPath1=表\n", u8"[Editor]\nTextEditorPath1=表\n[Assembler]\nLastAssembledSrcFilePath=ﾃｽ.txt\n"},
@@ -430,6 +438,43 @@ TEST_F(Profile, EachLineIsJudgedOnItsOwn) {
                                          "TextEditorPath1=\x95\x5C" + eol);
     EXPECT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), te);
     EXPECT_EQ(profile::GetString("Editor", "TextEditorPath1", "", path), "\x95\x5C");
+  }
+}
+
+// Where the lines that are no comments read both ways (well-formed UTF-8 that is also CP932
+// without a fault, as the half-width ﾕｷ, D5 B7, are), a comment that is no UTF-8 makes the file
+// CP932: as Notepad saves "ANSI" text. Where they read one way only, they decide alone; where
+// every line reads both ways, the file is UTF-8. 123's writes keep the form and read back.
+TEST_F(Profile, CommentsAreHeardWhereTheValuesReadBothWays) {
+  const std::string yuki = "\xD5\xB7/\xD5\xB7.txt";  // ﾕｷ/ﾕｷ.txt in Shift-JIS
+  const std::string comment = "; \x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B";  // ; 設定ファイル
+  const std::string utf8 = u8"日本語.txt";
+  struct Row {
+    const char* name;
+    std::string before, value, after;
+  };
+  const Row rows[] = {
+      {"Shift-JIS comment",
+       comment + "\r\n[Mode]\r\nLang=ENU\r\n[Assembler]\r\nLastAssembledSrcFilePath=" + yuki + "\r\n", yuki,
+       comment + "\r\n[Mode]\r\nLang=JPN\r\n[Assembler]\r\nLastAssembledSrcFilePath=" + yuki + "\r\n"},
+      {"Shift-JIS comment, CR alone", "# \x95\x5C\r[Assembler]\rLastAssembledSrcFilePath=" + yuki + "\r", yuki,
+       "# \x95\x5C\r[Assembler]\rLastAssembledSrcFilePath=" + yuki + "\r[Mode]\rLang=JPN\r"},
+      {"Latin-1 comment, UTF-8 value", "; caf\xE9\n[Assembler]\nLastAssembledSrcFilePath=" + utf8 + "\n",
+       "\x93\xFA\x96\x7B\x8C\xEA.txt", "; caf\xE9\n[Assembler]\nLastAssembledSrcFilePath=" + utf8 + "\n[Mode]\nLang=JPN\n"},
+      {"every line both ways", "; \xD5\xB7\n[Assembler]\nLastAssembledSrcFilePath=" + yuki + "\n", "?/?.txt",
+       "; \xD5\xB7\n[Assembler]\nLastAssembledSrcFilePath=" + yuki + "\n[Mode]\nLang=JPN\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Put(row.before);
+    ASSERT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), row.value);
+    profile::Batch batch(path);
+    batch.SetString("Assembler", "LastAssembledSrcFilePath", row.value);
+    batch.SetString("Mode", "Lang", "JPN");
+    ASSERT_TRUE(batch.Save());
+    EXPECT_EQ(probe::ReadFile(path), row.after);
+    EXPECT_EQ(profile::GetString("Assembler", "LastAssembledSrcFilePath", "", path), row.value);
+    EXPECT_EQ(profile::GetString("Mode", "Lang", "", path), "JPN");
   }
 }
 

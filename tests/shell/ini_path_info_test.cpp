@@ -9,6 +9,7 @@
 #include "platform/folder_fixture.h"
 #include "platform/system.h"
 #include "shell/game.h"
+#include "support/test_sys.h"
 
 namespace fs = std::filesystem;
 
@@ -20,12 +21,13 @@ using IniPath = InFolder;
 const std::string kIniName = std::string(1, plat::kPathSep) + "velmora_Win.ini";
 const std::wstring kIniNameW = std::wstring(1, plat::kPathSepW) + L"velmora_Win.ini";
 
+// The program's settings file lies in the folder it started in, whatever folder it moves to.
 TEST_F(IniPath, GlobalPathIsInTheStartFolder) {
-  const std::string cwd = fs::current_path().string();
-  EXPECT_EQ(pIniPathInfo->IniPath, cwd + kIniName);
-  EXPECT_EQ(pIniPathInfo->IniPathW, std::wstring(cwd.begin(), cwd.end()) + kIniNameW);
+  const std::string start = test_sys::StartFolder().string();
+  EXPECT_EQ(pIniPathInfo->IniPath, start + kIniName);
+  EXPECT_EQ(pIniPathInfo->IniPathW, std::wstring(start.begin(), start.end()) + kIniNameW);
   Enter("elsewhere");
-  EXPECT_EQ(pIniPathInfo->IniPath, cwd + kIniName);  // a later folder change does not move it
+  EXPECT_EQ(pIniPathInfo->IniPath, start + kIniName);
 }
 
 TEST_F(IniPath, JapaneseFolderInBothForms) {

@@ -11,8 +11,20 @@ namespace test_sys {
 void SetEnv(const std::string& name, const std::string& value);
 void UnsetEnv(const std::string& name);
 
-// A new empty folder under the system's temporary folder.
+// Runs tests in a new folder of this test program's own under the system's temporary folder,
+// whatever folder it was started from, so that nothing they write lands there; the folder goes
+// once they pass, and stays for a look (its place on the standard error) when one fails.
+int RunInOwnFolder(int (*tests)());
+// The folder this program was started in, which it left for its own.
+std::filesystem::path StartFolder();
+
+// A new empty folder: inside the test program's own folder while the tests run, so that it goes
+// with it, else under the system's temporary folder.
 std::filesystem::path MakeTempFolder(const std::string& prefix);
+
+// Removes a folder and all it holds, whatever rights its entries were left with (links are
+// removed, never followed); false when something stayed.
+bool RemoveFolder(const std::filesystem::path& folder);
 
 // Makes a file read-only for everyone (a file the user protected).
 bool MakeReadOnly(const std::filesystem::path& file);

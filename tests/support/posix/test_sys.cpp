@@ -1,4 +1,5 @@
 #include "support/test_sys.h"
+#include "support/folder_side.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -60,11 +61,33 @@ std::string OnPath(const std::string& name, const std::vector<std::string>& env)
 void SetEnv(const std::string& name, const std::string& value) { setenv(name.c_str(), value.c_str(), 1); }
 void UnsetEnv(const std::string& name) { unsetenv(name.c_str()); }
 
-std::filesystem::path MakeTempFolder(const std::string& prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-  if (mkdtemp(pattern.data()) == nullptr) return {};
-  return std::filesystem::canonical(pattern);
+namespace side {
+
+std::filesystem::path SystemTempFolder() {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+  return ec ? std::filesystem::path("/tmp") : folder;
 }
+
+std::filesystem::path NewFolderIn(const std::filesystem::path& parent, const std::string& prefix) {
+  std::string pattern = (parent / (prefix + "XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::canonical(pattern, ec);
+  return ec ? std::filesystem::path(pattern) : folder;
+}
+
+void LetOthersThrough(const std::filesystem::path& folder) { chmod(folder.c_str(), 0711); }
+
+bool LetOwnerRemove(const std::filesystem::path& entry) {
+  struct stat st = {};
+  if (lstat(entry.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
+  // Only a folder's own rights decide whether what it holds can be removed.
+  if (S_ISDIR(st.st_mode) && (st.st_mode & S_IRWXU) != S_IRWXU) chmod(entry.c_str(), (st.st_mode & 07777) | S_IRWXU);
+  return true;
+}
+
+}  // namespace side
 
 bool MakeReadOnly(const std::filesystem::path& file) { return chmod(file.c_str(), 0444) == 0; }
 void MakeRunnable(const std::filesystem::path& file) { chmod(file.c_str(), 0755); }

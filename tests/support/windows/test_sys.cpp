@@ -1,4 +1,5 @@
 #include "support/test_sys.h"
+#include "support/folder_side.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -82,17 +83,40 @@ DWORD WINAPI DrainOutput(void* arg) {
 void SetEnv(const std::string& name, const std::string& value) { _wputenv_s(Wide(name).c_str(), Wide(value).c_str()); }
 void UnsetEnv(const std::string& name) { _wputenv_s(Wide(name).c_str(), L""); }
 
-std::filesystem::path MakeTempFolder(const std::string& prefix) {
+namespace side {
+
+std::filesystem::path SystemTempFolder() {
   wchar_t temp[MAX_PATH + 1];
   const DWORD n = GetTempPathW(MAX_PATH + 1, temp);
   if (n == 0 || n > MAX_PATH) return {};
+  return std::filesystem::path(temp);
+}
+
+std::filesystem::path NewFolderIn(const std::filesystem::path& parent, const std::string& prefix) {
+  if (parent.empty()) return {};
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    const std::wstring name = std::wstring(temp) + Wide(prefix) + std::to_wstring(GetCurrentProcessId()) + L"_" +
-                              std::to_wstring(GetTickCount() + attempt * 7919u);
-    if (CreateDirectoryW(name.c_str(), nullptr)) return std::filesystem::path(name);
+    const std::filesystem::path name =
+        parent / (Wide(prefix) + std::to_wstring(GetCurrentProcessId()) + L"_" +
+                  std::to_wstring(GetTickCount() + attempt * 7919u));
+    if (CreateDirectoryW(name.c_str(), nullptr)) return name;
   }
   return {};
 }
+
+// A folder's rights are the system's defaults: every user of the machine may pass.
+void LetOthersThrough(const std::filesystem::path&) {}
+
+bool LetOwnerRemove(const std::filesystem::path& entry) {
+  const DWORD attributes = GetFileAttributesW(entry.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return false;
+  // A read-only file or folder cannot be deleted until it is made writable.
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    SetFileAttributesW(entry.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  }
+  return true;
+}
+
+}  // namespace side
 
 bool MakeReadOnly(const std::filesystem::path& file) {
   return SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_READONLY) != 0;
