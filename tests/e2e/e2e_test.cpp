@@ -103,8 +103,8 @@ class EndToEnd : public ::testing::TestWithParam<std::string> {
     fs::create_directories(root_ / "work");
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
+    RemoveLinks();
+    EXPECT_TRUE(test_sys::RemoveFolder(root_)) << root_.u8string();
   }
 
   // The case's files in the working folder, as the user left them there.

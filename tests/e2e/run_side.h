@@ -26,6 +26,9 @@ bool CanRunWith(const std::vector<std::string>& env, std::string& why);
 // folders; what it names exists); false, with the reason, where this system makes none.
 bool MakeLink(const std::filesystem::path& path, const std::string& target, std::string& why);
 
+// Removes the links that MakeLink made, before the folder that holds them is removed.
+void RemoveLinks();
+
 // Makes a named pipe of that name; false, with the reason, where this system has none in its
 // folders.
 bool MakeFifo(const std::filesystem::path& path, std::string& why);

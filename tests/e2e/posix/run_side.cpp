@@ -46,6 +46,9 @@ bool MakeLink(const std::filesystem::path& path, const std::string& target, std:
   return !ec;
 }
 
+// Links here are removed with their folder.
+void RemoveLinks() {}
+
 bool MakeFifo(const std::filesystem::path& path, std::string& why) {
   if (mkfifo(path.c_str(), 0644) == 0) return true;
   why = std::string("could not make a named pipe: ") + std::strerror(errno);

@@ -25,6 +25,27 @@ bool AsksForJapanese(const std::vector<std::string>& env) {
   return false;
 }
 
+// The links that the host's ln made, in the order made.
+std::vector<fs::path>& HostLinks() {
+  static std::vector<fs::path> links;
+  return links;
+}
+
+bool Exists(const fs::path& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Starts a host program by its command line in folder and waits until done() holds, at most five
+// seconds: wine starts host programs as well, but gives no handle to wait on.
+template <class Done>
+void RunOnHost(std::wstring line, const fs::path& folder, Done done) {
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) return;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  for (int i = 0; i < 200 && !done(); ++i) Sleep(25);
+}
+
 std::string CurrentPath() {
   std::wstring path(32767, L'\0');
   const DWORD n = GetEnvironmentVariableW(L"PATH", path.data(), static_cast<DWORD>(path.size()));
@@ -58,29 +79,34 @@ bool CanRunWith(const std::vector<std::string>& env, std::string& why) {
 }
 
 // A link as the system makes it; under wine, whose CreateSymbolicLinkW answers success without
-// making one, the host's ln makes it: wine starts host programs as well, but gives no handle to
-// wait on, so the link is awaited.
+// making one, the host's ln makes it.
 bool MakeLink(const fs::path& path, const std::string& target, std::string& why) {
-  const auto exists = [&path] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
   std::wstring wideTarget = fs::u8path(target).wstring();
   for (wchar_t& c : wideTarget) {
     if (c == L'/') c = L'\\';
   }
   const DWORD unprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
-  if (CreateSymbolicLinkW(path.c_str(), wideTarget.c_str(), unprivileged) && exists()) return true;
-  std::wstring line = L"/bin/ln -s \"" + fs::u8path(target).wstring() + L"\" \"" + path.filename().wstring() + L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  const std::wstring folder = path.parent_path().wstring();
-  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) {
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    for (int i = 0; i < 200 && !exists(); ++i) Sleep(25);
+  if (CreateSymbolicLinkW(path.c_str(), wideTarget.c_str(), unprivileged) && Exists(path)) return true;
+  RunOnHost(L"/bin/ln -s \"" + fs::u8path(target).wstring() + L"\" \"" + path.filename().wstring() + L"\"",
+            path.parent_path(), [&path] { return Exists(path); });
+  if (Exists(path)) {
+    HostLinks().push_back(path);
+    return true;
   }
-  if (exists()) return true;
   why = "makes a symbolic link, which this system did not make";
   return false;
+}
+
+// Wine takes a host link for the file it leads to: deleting it deletes that file, and a link
+// whose file is gone is beyond its reach. So the host's rm removes them, the last made first
+// (a link made to another link goes before it), each while what it leads to is still there.
+void RemoveLinks() {
+  std::vector<fs::path>& links = HostLinks();
+  for (auto link = links.rbegin(); link != links.rend(); ++link) {
+    RunOnHost(L"/bin/rm -f \"" + link->filename().wstring() + L"\"", link->parent_path(),
+              [&link] { return !Exists(*link); });
+  }
+  links.clear();
 }
 
 bool MakeFifo(const fs::path&, std::string& why) {

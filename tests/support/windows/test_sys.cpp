@@ -198,6 +198,7 @@ ChildRun RunChild(const ChildSpec& spec) {
   CloseHandle(inRead);
   CloseHandle(outWrite);
   if (!started) {
+    std::fprintf(stderr, "%s could not be started: error %lu\n", spec.argv[0].c_str(), GetLastError());
     CloseHandle(inWrite);
     CloseHandle(outRead);
     if (job) CloseHandle(job);
