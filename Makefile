@@ -46,6 +46,10 @@ testasan:
 	  ctest --test-dir $(BASAN) --output-on-failure -j $(JOBS)
 
 # The Windows programs (mingw-w64); their tests run under wine, each tree in its own prefix.
+# Under load wine now and then fails to start a process ("Internal error"), for a test program
+# or one it starts, in about one run in ten of the whole suite: a test program that fails runs
+# once more, and its first output stays in the log.
+WINE_CTEST = ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 # $(call configwin,<bits>,<tree>,<tests>)
 configwin = cmake -S . -B $(2) -DVELMORA_TESTS=$(3) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw$(1).cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(WINE_RUN);$(1);$(CURDIR)/$(2)/wineprefix" >/dev/null
@@ -67,12 +71,12 @@ windows: windowsdeps
 
 testwin64: configwin64
 	cmake --build $(BW64) -j $(JOBS)
-	ctest --test-dir $(BW64) --output-on-failure -j $(JOBS)
+	$(WINE_CTEST) --test-dir $(BW64)
 
 testwin32: configwin32
 	@cmake --build $(BW32) -j $(JOBS) && \
 	if [ -n "$$(sh tools/win32_mode.sh)" ]; then \
-	  ctest --test-dir $(BW32) --output-on-failure -j $(JOBS); rc=$$?; \
+	  $(WINE_CTEST) --test-dir $(BW32); rc=$$?; \
 	  echo "32-bit Windows suite: ran under wine"; exit $$rc; \
 	else \
 	  echo "32-bit Windows suite: built only (this machine cannot start 32-bit Windows programs)"; \
