@@ -11,10 +11,10 @@
 // those are ASCII, or read both ways (a comment that is no UTF-8 then makes the file CP932). A
 // line's text ends at its first CR or LF; its line end is the CRs that an LF follows with the LF
 // (LF, CR LF, CR CR LF), else one CR alone (in a UTF-16 file the same on units), so no CR is
-// ever part of a value. Lines the writer adds end as the file's first line does. A new, empty or ASCII-only
-// file takes the form in which the system writes text files (files::TextFileBytes), and its line
-// end where it has none. Lines the writer leaves alone keep their bytes, characters outside CP932
-// included.
+// ever part of a value. Lines the writer adds end as the file's first line does. A new, empty or
+// ASCII-only file takes the form in which the system writes text files (files::TextFileBytes),
+// and its line end where it has none. Lines the writer leaves alone keep their bytes, characters
+// outside CP932 included.
 //
 // Every write reads back as written: before the file is replaced, its new bytes are read as the
 // readers below read them. A file without a mark whose bytes would then be taken for another

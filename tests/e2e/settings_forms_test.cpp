@@ -22,10 +22,7 @@ class SettingsRun : public ::testing::Test {
     root_ = test_sys::MakeTempFolder("velmora-settings-");
     ASSERT_FALSE(root_.empty());
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
+  void TearDown() override { test_sys::RemoveFolder(root_); }
 
   // Runs the program in folder with input typed; returns its transcript (UTF-8).
   std::string Run(const fs::path& folder, const std::string& input) {

@@ -37,7 +37,8 @@ int RunInOwnFolder(int (*tests)()) {
   const fs::path start = Started() = fs::current_path(ec);
   const std::string name = fs::u8path(SelfPath()).stem().u8string();
   const fs::path own = side::NewFolderIn(side::SystemTempFolder(), "velmora-" + name + "-");
-  if (own.empty() || (fs::current_path(own, ec), ec)) {
+  if (!own.empty()) fs::current_path(own, ec);
+  if (own.empty() || ec) {
     std::fprintf(stderr, "No folder of its own could be made for the tests in %s.\n",
                  side::SystemTempFolder().u8string().c_str());
     return 1;
