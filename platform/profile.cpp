@@ -119,6 +119,16 @@ bool ReadAsCp932(const std::vector<RawLine>& lines) {
   });
 }
 
+// Whether a comment reads only as CP932: CP932 text without a fault that is not UTF-8, as a
+// CP932 editor saves it. A comment in a third form (Latin-1) tells nothing.
+bool HasCp932OnlyComment(const std::vector<RawLine>& lines) {
+  std::wstring unused;
+  return std::any_of(lines.begin(), lines.end(), [&unused](const RawLine& line) {
+    return IsComment(Trim(line.text)) && FormOfText(line.text) == Form::kCp932 &&
+           codec::Cp932ToUtf16(line.text, unused);
+  });
+}
+
 Form FormOf(const std::string& bytes, std::string& mark) {
   mark.clear();
   for (const char* m : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
@@ -129,12 +139,12 @@ Form FormOf(const std::string& bytes, std::string& mark) {
   // The lines the program reads decide where they read one way only; a comment may have been
   // saved by an editor in another form. Where those lines are plain ASCII, the comments decide.
   // Where they read both ways (UTF-8 that is also CP932, as some pairs of half-width katakana
-  // are), a comment that is no UTF-8 makes the file CP932.
+  // are), a comment that reads only as CP932 makes the file CP932.
   const std::vector<RawLine> lines = CutLines(bytes, 0, bytes.size(), Form::kCp932);
   Form form = FormOfLines(lines, false);
   if (form == Form::kSystem) {
     form = FormOfLines(lines, true);
-  } else if (form == Form::kUtf8 && ReadAsCp932(lines) && FormOfLines(lines, true) == Form::kCp932) {
+  } else if (form == Form::kUtf8 && ReadAsCp932(lines) && HasCp932OnlyComment(lines)) {
     form = Form::kCp932;
   }
   return form == Form::kSystem ? SystemForm() : form;

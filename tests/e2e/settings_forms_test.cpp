@@ -188,29 +188,46 @@ TEST_F(SettingsRun, ShiftJisLinesAreJudgedEachOnItsOwn) {
   EXPECT_NE(Run(root_, "\n11\n\n").find("Successfully Assembled"), std::string::npos);
 }
 
-// Saved as Notepad saves "ANSI" text (Shift-JIS, CR LF, no mark): a path whose half-width ﾕｷ
-// (D5 B7) is also well-formed UTF-8, beside a comment that is plainly Shift-JIS. The comment
-// makes the file Shift-JIS: choice 11 reads the file named, and 123 keeps the file so.
-TEST_F(SettingsRun, ShiftJisCommentDecidesWhereTheValuesReadBothWays) {
-  fs::create_directories(root_ / fs::u8path(u8"ﾕｷ"));
-  fs::copy_file(fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt", root_ / fs::u8path(u8"ﾕｷ/ﾕｷ.txt"));
-  const std::string comment = "; \x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B\r\n";  // ; 設定ファイル
-  const std::string kept = "[Assembler]\r\nLastAssembledSrcFilePath=\xD5\xB7/\xD5\xB7.txt\r\n";
-  WriteFile(root_ / "velmora_Win.ini", comment + "[Mode]\r\nLang=ENU\r\n" + kept);
-  const std::string transcript = Run(root_, "\n11\n\n123\n");
-  EXPECT_EQ(transcript.find("Fail to open"), std::string::npos) << transcript;
-  EXPECT_NE(transcript.find(u8"Reading ﾕｷ/ﾕｷ.txt"), std::string::npos) << transcript;
-  EXPECT_NE(transcript.find("Successfully Assembled"), std::string::npos) << transcript;
-  const std::string written = ReadFile(root_ / "velmora_Win.ini");
-  EXPECT_EQ(written.rfind(comment + "[Mode]\r\nLang=ENU\r\nFightFunc=WP\r\n", 0), 0u) << written;
-  EXPECT_NE(written.find(kept + "[Editor]\r\n"), std::string::npos) << written;
-  EXPECT_NE(Run(root_, "\n11\n\n").find(u8"Reading ﾕｷ/ﾕｷ.txt"), std::string::npos);
+// A path that reads both ways beside a comment. Saved as Notepad saves "ANSI" text (Shift-JIS,
+// CR LF, no mark): the half-width ﾕｷ (D5 B7) is also well-formed UTF-8, and the comment, plainly
+// Shift-JIS, makes the file Shift-JIS. Saved as UTF-8 with a Latin-1 comment: 日本 is also
+// Shift-JIS, but caf+E9 is no Shift-JIS either and tells nothing, so the file stays UTF-8. Either
+// way choice 11 reads the file named, and 123 keeps the file in its form.
+TEST_F(SettingsRun, CommentDecidesWhereTheValuesReadBothWaysOnlyWhenItIsShiftJis) {
+  struct Row {
+    const char* name;
+    std::string folder, comment, mode, kept, reading;
+  };
+  const Row rows[] = {
+      {"Notepad", u8"ﾕｷ", "; \x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B\r\n",  // ; 設定ファイル
+       "[Mode]\r\nLang=ENU\r\n", "[Assembler]\r\nLastAssembledSrcFilePath=\xD5\xB7/\xD5\xB7.txt\r\n",
+       u8"Reading ﾕｷ/ﾕｷ.txt"},
+      {"Latin-1 comment", u8"日本", "; caf\xE9\n", "[Mode]\nLang=ENU\n",
+       u8"[Assembler]\nLastAssembledSrcFilePath=日本/日本.txt\n", u8"Reading 日本/日本.txt"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path folder = root_ / row.name;
+    fs::create_directories(folder / fs::u8path(row.folder));
+    fs::copy_file(fs::u8path(test_env::DataDir()).parent_path() / "src" / "pn100.txt",
+                  folder / fs::u8path(row.folder) / fs::u8path(row.folder + ".txt"));
+    WriteFile(folder / "velmora_Win.ini", row.comment + row.mode + row.kept);
+    const std::string transcript = Run(folder, "\n11\n\n123\n");
+    EXPECT_EQ(transcript.find("Fail to open"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find(row.reading), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("Successfully Assembled"), std::string::npos) << transcript;
+    const std::string lineEnd = row.mode.substr(row.mode.size() - (row.mode[row.mode.size() - 2] == '\r' ? 2 : 1));
+    const std::string written = ReadFile(folder / "velmora_Win.ini");
+    EXPECT_EQ(written.rfind(row.comment + row.mode + "FightFunc=WP" + lineEnd, 0), 0u) << written;
+    EXPECT_NE(written.find(row.kept + "[Editor]" + lineEnd), std::string::npos) << written;
+    EXPECT_NE(Run(folder, "\n11\n\n").find(row.reading), std::string::npos);
+  }
 }
 
 // 123 writes every key or none: a source name with a CR inside (a Linux folder may hold one)
 // cannot be kept, and the file is then as it was, the keys before it unwritten too.
 TEST_F(SettingsRun, SettingsThatCannotAllBeWrittenLeaveTheFileAsItWas) {
-  const fs::path source = fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt";
+  const fs::path source = fs::u8path(test_env::DataDir()).parent_path() / "src" / "pn100.txt";
   std::error_code ec;
   fs::copy_file(source, root_ / "a\rb.txt", ec);
   if (ec || !fs::exists(root_ / "a\rb.txt")) GTEST_SKIP() << "no name on this system holds a CR";

@@ -463,6 +463,11 @@ TEST_F(Profile, CommentsAreHeardWhereTheValuesReadBothWays) {
        "\x93\xFA\x96\x7B\x8C\xEA.txt", "; caf\xE9\n[Assembler]\nLastAssembledSrcFilePath=" + utf8 + "\n[Mode]\nLang=JPN\n"},
       {"every line both ways", "; \xD5\xB7\n[Assembler]\nLastAssembledSrcFilePath=" + yuki + "\n", "?/?.txt",
        "; \xD5\xB7\n[Assembler]\nLastAssembledSrcFilePath=" + yuki + "\n[Mode]\nLang=JPN\n"},
+      // 日本 in UTF-8 is also Shift-JIS, while caf+E9 is neither: it tells nothing.
+      {"Latin-1 comment, value both ways", "; caf\xE9\n[Mode]\nLang=ENU\n[Assembler]\nLastAssembledSrcFilePath=" +
+                                               std::string(u8"日本.txt") + "\n",
+       "\x93\xFA\x96\x7B.txt", "; caf\xE9\n[Mode]\nLang=JPN\n[Assembler]\nLastAssembledSrcFilePath=" +
+                                    std::string(u8"日本.txt") + "\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
