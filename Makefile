@@ -27,14 +27,14 @@ test: deps
 test64:
 	cmake -S . -B $(B64) -DVELMORA_TESTS=ON >/dev/null
 	cmake --build $(B64) -j $(JOBS)
-	ctest --test-dir $(B64) --output-on-failure -j $(JOBS)
+	sh tools/run_tests.sh $(B64) --output-on-failure -j $(JOBS)
 
 test32:
 	@emu="$(I386_EMULATOR)"; [ -n "$$emu" ] || emu=$$(sh tools/i386_mode.sh); \
 	cmake -S . -B $(B32) -DVELMORA_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/i386.cmake \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR="$$emu" >/dev/null && \
 	cmake --build $(B32) -j $(JOBS) && \
-	ctest --test-dir $(B32) --output-on-failure -j $(JOBS); rc=$$?; \
+	sh tools/run_tests.sh $(B32) --output-on-failure -j $(JOBS); rc=$$?; \
 	if [ -n "$$emu" ]; then echo "32-bit suite: ran under $$emu"; else echo "32-bit suite: ran natively"; fi; \
 	exit $$rc
 
@@ -43,12 +43,14 @@ testasan:
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	cmake --build $(BASAN) -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --test-dir $(BASAN) --output-on-failure -j $(JOBS)
+	  sh tools/run_tests.sh $(BASAN) --output-on-failure -j $(JOBS)
 
 # The Windows programs (mingw-w64); their tests run under wine, each tree in its own prefix.
 # Under load wine now and then fails to start a process ("Internal error"), for a test program
 # or one it starts, in about one run in ten of the whole suite: a test program that fails runs
 # once more, and its first output stays in the log.
+# Their temporary folder has a Japanese name too (wine_run.sh); a failed first try keeps its
+# folder there, so nothing checks that the folder is left empty.
 WINE_CTEST = ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 # $(call configwin,<bits>,<tree>,<tests>)
 configwin = cmake -S . -B $(2) -DVELMORA_TESTS=$(3) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw$(1).cmake \

@@ -1,17 +1,20 @@
 // Where a test program finds its data and how it starts a child of its own build, wherever it
 // is started from and whether or not the kernel runs its programs natively.
 #pragma once
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "support/test_sys.h"
+
 namespace test_env {
+
+// Paths from the build are UTF-8 (u8 literals), as every path the tests hold, whatever the
+// program's own narrow code page.
 
 // The tests/ folder of the sources: from the environment when ctest sets it, else from the build.
 inline std::string DataDir() {
-  const char* env = std::getenv("VELMORA_TEST_DATA");
-  if (env != nullptr && *env != '\0') return env;
-  return VELMORA_TEST_DATA_DIR;
+  const std::string env = test_sys::GetEnv("VELMORA_TEST_DATA");
+  return env.empty() ? std::string(VELMORA_TEST_DATA_DIR) : env;
 }
 
 // The emulator that runs this build's programs ("" when they run natively).

@@ -11,10 +11,17 @@ export WINEPREFIX="$prefix" WINELOADER="$loader" WINEDEBUG=-all WINEDLLOVERRIDES
 # is ready only once wineboot's server has ended (the registry is on the disk then, and nothing
 # of wineboot runs on): a second wineboot would install the system's files again, over the
 # stand-ins the tests put there, while they run.
+# Its temporary folder (TEMP, TMP), where the test programs work, has a Japanese name with a
+# blank, as a learner's folders often have: wine takes both from its registry, not from the
+# host. The name reaches reg as UTF-8 (C.UTF-8, whatever the host's locale).
 ready="$prefix/.velmora_ready"
 if [ ! -f "$ready" ]; then
   mkdir -p "$(dirname "$prefix")"
   flock "$prefix.lock" sh -c '[ -f "$1" ] || { "$WINELOADER" wineboot --init >/dev/null 2>&1 &&
+    mkdir -p "$WINEPREFIX/drive_c/一時 フォルダ" &&
+    for v in TEMP TMP; do
+      LC_ALL=C.UTF-8 "$WINELOADER" reg add "HKCU\\Environment" /v $v /d "C:\\一時 フォルダ" /f >/dev/null || exit 1
+    done &&
     /usr/lib/wine/wineserver -w && touch "$1"; }' sh "$ready"
 fi
 exec "$loader" "$@"

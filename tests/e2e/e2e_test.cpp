@@ -32,23 +32,18 @@ namespace fs = std::filesystem;
 namespace e2e {
 namespace {
 
-std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v == nullptr ? std::string() : std::string(v);
-}
-
-fs::path CasesRoot() { return fs::path(test_env::DataDir()) / "e2e" / "cases"; }
-fs::path SourceRoot() { return fs::path(test_env::DataDir()).parent_path(); }
+fs::path CasesRoot() { return fs::u8path(test_env::DataDir()) / "e2e" / "cases"; }
+fs::path SourceRoot() { return fs::u8path(test_env::DataDir()).parent_path(); }
 
 std::string ProgramPath() {
-  std::string path = Env("VELMORA_E2E_PROGRAM");
+  std::string path = test_sys::GetEnv("VELMORA_E2E_PROGRAM");
   return path.empty() ? std::string(VELMORA_E2E_PROGRAM_PATH) : path;
 }
 
-bool Updating() { return Env("VELMORA_E2E_UPDATE") == "1"; }
+bool Updating() { return test_sys::GetEnv("VELMORA_E2E_UPDATE") == "1"; }
 
 int TimeoutSeconds() {
-  const std::string t = Env("VELMORA_E2E_TIMEOUT");
+  const std::string t = test_sys::GetEnv("VELMORA_E2E_TIMEOUT");
   if (!t.empty()) return std::atoi(t.c_str());
   return test_env::Emulator().empty() ? 60 : 300;
 }

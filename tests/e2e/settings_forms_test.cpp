@@ -27,9 +27,9 @@ class SettingsRun : public ::testing::Test {
   // Runs the program in folder with input typed; returns its transcript (UTF-8).
   std::string Run(const fs::path& folder, const std::string& input) {
     WriteFile(root_ / "input.txt", input);
-    const char* own = std::getenv("VELMORA_E2E_PROGRAM");
+    const std::string own = test_sys::GetEnv("VELMORA_E2E_PROGRAM");
     test_sys::ChildSpec spec;
-    spec.argv = test_env::ChildArgv(own != nullptr && *own != '\0' ? own : VELMORA_E2E_PROGRAM_PATH);
+    spec.argv = test_env::ChildArgv(own.empty() ? std::string(VELMORA_E2E_PROGRAM_PATH) : own);
     spec.env = {"LANGUAGE=", "LC_*=", "EDITOR=", "LANG=C"};
     spec.dir = folder.u8string();
     spec.inFile = (root_ / "input.txt").u8string();
@@ -81,7 +81,7 @@ TEST_F(SettingsRun, FolderWhoseNameCp932CannotHold) {
     SCOPED_TRACE(name);
     const fs::path folder = root_ / fs::u8path(name);
     fs::create_directories(folder / "src");
-    fs::copy_file(fs::path(test_env::DataDir()).parent_path() / "src" / "pn3300.txt", folder / "src" / "pn3300.txt");
+    fs::copy_file(fs::u8path(test_env::DataDir()).parent_path() / "src" / "pn3300.txt", folder / "src" / "pn3300.txt");
     WriteFile(folder / "velmora_Win.ini", "[Mode]\nLang=JPN\nFightFunc=AP\n");
     const std::string transcript = Run(folder, "\n11\n\n123\n");
     EXPECT_EQ(transcript.find("iRt="), std::string::npos) << transcript;
@@ -145,7 +145,7 @@ TEST_F(SettingsRun, LinesEndedByCrAreReadAndKept) {
 // in a Shift-JIS file whose only other characters beyond ASCII stand in a comment, which the
 // comment keeps in Shift-JIS.
 TEST_F(SettingsRun, NameKeptAt123IsTheFileOfChoice11AtTheNextStart) {
-  const fs::path source = fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt";
+  const fs::path source = fs::u8path(test_env::DataDir()).parent_path() / "src" / "pn100.txt";
   const std::string comment = "; \x90\xDD\x92\xE8\r\n[Mode]\r\nLang=ENU\r\n";  // ; 設定, in Shift-JIS
   for (const std::string& placed : {std::string(), comment}) {
     SCOPED_TRACE(placed.empty() ? "own file" : "Shift-JIS comment");
@@ -175,7 +175,7 @@ TEST_F(SettingsRun, NameKeptAt123IsTheFileOfChoice11AtTheNextStart) {
 // named, and 123 keeps the file in its form, those two lines byte for byte.
 TEST_F(SettingsRun, ShiftJisLinesAreJudgedEachOnItsOwn) {
   fs::create_directories(root_ / "src");
-  fs::copy_file(fs::path(test_env::DataDir()).parent_path() / "src" / "pn100.txt", root_ / "src" / fs::u8path(u8"aﾃ"));
+  fs::copy_file(fs::u8path(test_env::DataDir()).parent_path() / "src" / "pn100.txt", root_ / "src" / fs::u8path(u8"aﾃ"));
   const std::string kept = "[Assembler]\r\nLastAssembledSrcFilePath=src/a\xC3\r\n\xBD=1\r\n";
   WriteFile(root_ / "velmora_Win.ini", "[Mode]\r\nLang=ENU\r\n" + kept);
   const std::string transcript = Run(root_, "\n11\n\n123\n");

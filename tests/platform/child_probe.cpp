@@ -95,9 +95,10 @@ int RunProbe(const char* mode) {
 }
 
 const bool kProbeDone = [] {
-  const char* mode = std::getenv("VELMORA_PROBE");
-  if (mode == nullptr) return false;
-  int code = RunProbe(mode);
+  // UTF-8 whatever the system's code page: the args file may lie in a folder of Japanese name.
+  const std::string mode = test_sys::GetEnv("VELMORA_PROBE");
+  if (mode.empty()) return false;
+  int code = RunProbe(mode.c_str());
   console::Flush();
   std::fflush(stdout);
   std::_Exit(code);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "child_probe.h"
+#include "platform/codec.h"
 #include "platform/system.h"
 #include "support/test_sys.h"
 #include "test_env.h"
@@ -32,10 +33,12 @@ class Runner : public ::testing::Test {
   std::vector<std::string> Args() { return probe::ReadArgs(argsFile); }
 
   const std::string argsFile = "probe_args.bin";
-  const std::string self = probe::SelfPath();
-  // The probe as a command line and as a program path that an editor setting can name.
-  const std::string selfCommand = probe::JoinWords(test_env::ChildArgv(self));
-  const std::string selfEditor = probe::EditorPath();
+  // This program as the program under test is handed it (CP932, as every narrow text there).
+  const std::string self = codec::Utf8ToCp932Lossy(probe::SelfPath());
+  // The probe as a command line in the environment (UTF-8) and as a program path that an editor
+  // setting can name (CP932).
+  const std::string selfCommand = probe::JoinWords(test_env::ChildArgv(probe::SelfPath()));
+  const std::string selfEditor = codec::Utf8ToCp932Lossy(probe::EditorPath());
   const std::vector<std::string> nasty = {
       "a b.txt", "\"quoted\" name", "x;touch pwned", "$(touch pwned)", "`touch pwned`", "it's",
       "a|b&c>d", "*", "", "trail\\", "back\\\"slash", "%PATH%", "表 記.txt"};

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "child_probe.h"
+#include "platform/codec.h"
 #include "folder_fixture.h"
 #include "runner_fixture.h"
 #include "support/test_sys.h"
@@ -19,10 +20,12 @@ namespace {
 
 TEST_F(InFolder, CurrentDirectoryBufferLimits) {
   // A folder deeper than 250 characters (and within what every system takes).
+  // The tests' folder may lie under one with a Japanese name: its forms differ in length.
   std::string deep = "deep";
-  while (fs::absolute(deep).string().size() < 254) deep += "/d";
+  while (test_sys::Cp932Name(fs::absolute(deep)).size() < 254) deep += "/d";
   Enter(deep);
-  const std::string cwd = fs::current_path().string();
+  const std::string cwd = test_sys::Cp932Name(fs::current_path());
+  const std::wstring cwdW = codec::Utf8ToUtf16Lossy(fs::current_path().u8string());
   ASSERT_GT(cwd.size(), 250u);
 
   std::vector<char> buf(cwd.size() + 1, 'z');
@@ -33,11 +36,11 @@ TEST_F(InFolder, CurrentDirectoryBufferLimits) {
   EXPECT_EQ(plat::CurrentDirectoryA(static_cast<uint32_t>(cwd.size() + 1), buf.data()), cwd.size());  // exact fit
   EXPECT_EQ(std::string(buf.data()), cwd);
 
-  std::vector<wchar_t> wbuf(cwd.size() + 1, L'z');
-  EXPECT_EQ(plat::CurrentDirectoryW(10, wbuf.data()), cwd.size() + 1);
+  std::vector<wchar_t> wbuf(cwdW.size() + 1, L'z');
+  EXPECT_EQ(plat::CurrentDirectoryW(10, wbuf.data()), cwdW.size() + 1);
   EXPECT_EQ(wbuf[0], L'\0');
-  EXPECT_EQ(plat::CurrentDirectoryW(static_cast<uint32_t>(wbuf.size()), wbuf.data()), cwd.size());
-  EXPECT_EQ(std::wstring(wbuf.data()), std::wstring(cwd.begin(), cwd.end()));
+  EXPECT_EQ(plat::CurrentDirectoryW(static_cast<uint32_t>(wbuf.size()), wbuf.data()), cwdW.size());
+  EXPECT_EQ(std::wstring(wbuf.data()), cwdW);
 }
 
 TEST_F(InFolder, CurrentDirectoryInBothTextForms) {
@@ -163,16 +166,16 @@ std::string CodeOf(const std::string& text) {
 }
 
 TEST(NoShell, NoSourceStartsAShell) {
-  const fs::path root = fs::path(test_env::DataDir()).parent_path();
+  const fs::path root = fs::u8path(test_env::DataDir()).parent_path();
   const std::regex call(R"((^|[^\w.>])(std::)?(system|_wsystem|popen|_popen|_wpopen|execl|execlp|execle|wordexp|ShellExecuteA?W?)\s*\()");
   const std::regex shellText(R"("(/bin/)?(ba|da|z)?sh"|"cmd(\.exe)?"|\bsh -c\b)");
   int scanned = 0;
   for (const char* folder : {"platform", "common", "shell", "source", "comet2", "encode", "data", "link", "lexcheck"}) {
     if (!fs::exists(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-      const std::string ext = entry.path().extension().string();
+      const std::string ext = entry.path().extension().u8string();
       if (ext != ".cpp" && ext != ".h" && ext != ".cc") continue;
-      const std::string code = CodeOf(probe::ReadFile(entry.path().string()));
+      const std::string code = CodeOf(probe::ReadFile(entry.path().u8string()));
       EXPECT_FALSE(std::regex_search(code, call)) << entry.path();
       EXPECT_FALSE(std::regex_search(code, shellText)) << entry.path();
       ++scanned;

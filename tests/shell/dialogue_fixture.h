@@ -17,6 +17,7 @@
 #include "common/correct_scode.h"
 #include "common/globals.h"
 #include "common/session_data.h"
+#include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/folder_fixture.h"
 #include "platform/system.h"
@@ -39,7 +40,9 @@ class DialogueTest : public InFolder {
     dialogue::DropPendingAnswer();
     ResetEnterPromptCount();
     English();
-    cwd = std::filesystem::current_path().string();
+    // The folder as the program names it: the tests' folder may lie under one with a Japanese name.
+    ASSERT_TRUE(ReadCurrentDirA(cwd));
+    cwdText = codec::Cp932ToUtf8Lossy(cwd);
     pCurDirInfo->CurrentDir = cwd;
     pIniPathInfo->IniPath = cwd + plat::kPathSep + "velmora_Win.ini";
     pBasicData->TextEdIndex = 0;
@@ -68,7 +71,8 @@ class DialogueTest : public InFolder {
   // role is a blank editor setting.
   static void ConfiguredEditor(const std::string& role) {
     pBasicData->TextEdIndex = 1;
-    pBasicData->TextEditorPath[1] = role.find_first_not_of(' ') == std::string::npos ? role : test_sys::StandIn(role);
+    pBasicData->TextEditorPath[1] =
+        role.find_first_not_of(' ') == std::string::npos ? role : codec::Utf8ToCp932Lossy(test_sys::StandIn(role));
   }
   static void SystemEditor(const std::string& role) {
     pBasicData->TextEdIndex = 0;
@@ -94,7 +98,7 @@ class DialogueTest : public InFolder {
     console::Capture cap;
     console::Flush();
     {
-      test_sys::StdoutToFile startedOutput("started_output.txt");
+      test_sys::OutputToFile startedOutput("started_output.txt");
       body();
       console::Flush();
     }
@@ -103,7 +107,8 @@ class DialogueTest : public InFolder {
   }
 
   std::string started;
-  std::string cwd;  // the test's folder (ASCII)
+  std::string cwd;      // the test's folder as the program holds it (CP932)
+  std::string cwdText;  // the same as the console shows it (UTF-8)
 
  private:
   // The settings that the dialogue reads and writes.

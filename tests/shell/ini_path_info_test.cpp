@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/globals.h"
+#include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/folder_fixture.h"
 #include "platform/system.h"
@@ -23,9 +24,9 @@ const std::wstring kIniNameW = std::wstring(1, plat::kPathSepW) + L"velmora_Win.
 
 // The program's settings file lies in the folder it started in, whatever folder it moves to.
 TEST_F(IniPath, GlobalPathIsInTheStartFolder) {
-  const std::string start = test_sys::StartFolder().string();
+  const std::string start = test_sys::Cp932Name(test_sys::StartFolder());
   EXPECT_EQ(pIniPathInfo->IniPath, start + kIniName);
-  EXPECT_EQ(pIniPathInfo->IniPathW, std::wstring(start.begin(), start.end()) + kIniNameW);
+  EXPECT_EQ(pIniPathInfo->IniPathW, codec::Utf8ToUtf16Lossy(test_sys::StartFolder().u8string()) + kIniNameW);
   Enter("elsewhere");
   EXPECT_EQ(pIniPathInfo->IniPath, start + kIniName);
 }
@@ -40,22 +41,24 @@ TEST_F(IniPath, JapaneseFolderInBothForms) {
 
 TEST_F(IniPath, FolderLongerThanTheBufferIsReadWhole) {
   // Deeper than 250 characters (and within what every system takes).
+  // The tests' folder may lie under one with a Japanese name: its forms differ in length.
   std::string deep = "long";
-  while (fs::absolute(deep).string().size() < 254) deep += "/x";
+  while (test_sys::Cp932Name(fs::absolute(deep)).size() < 254) deep += "/x";
   Enter(deep);
-  const std::string cwd = fs::current_path().string();
+  const std::string cwd = test_sys::Cp932Name(fs::current_path());
+  const std::wstring cwdW = codec::Utf8ToUtf16Lossy(fs::current_path().u8string());
   ASSERT_GT(cwd.size(), 250u);
   console::Capture cap;
   IniPathInfo info;
   EXPECT_EQ(cap.Text(), "");
   EXPECT_EQ(info.IniPath, cwd + kIniName);
-  EXPECT_EQ(info.IniPathW.size(), cwd.size() + 16);
+  EXPECT_EQ(info.IniPathW, cwdW + kIniNameW);
   std::string dir;
   std::wstring dirW;
   EXPECT_TRUE(ReadCurrentDirA(dir));
   EXPECT_TRUE(ReadCurrentDirW(dirW));
   EXPECT_EQ(dir, cwd);
-  EXPECT_EQ(dirW.size(), cwd.size());
+  EXPECT_EQ(dirW, cwdW);
 }
 
 // A folder whose name CP932 cannot hold is there all the same: nothing fails, and the names

@@ -296,11 +296,13 @@ TEST_F(Menu, EditorThatCannotBeStarted) {
     ConfiguredEditor("");
     pBasicData->TextEditorPath[1] = " " + editor + " ";
     English();
-    const std::string english = "The editor could not be started: " + editor + ": " + codec::Cp932ToUtf8Lossy(direct.reasonEn);
+    const std::string english =
+        "The editor could not be started: " + codec::Cp932ToUtf8Lossy(editor) + ": " + codec::Cp932ToUtf8Lossy(direct.reasonEn);
     EXPECT_TRUE(EndsWithLine(Main("\n" + c.input), english));
     EXPECT_EQ(result, c.result) << c.input;
     Japanese();
-    const std::string japanese = u8"エディタを起動できませんでした: " + editor + ": " + codec::Cp932ToUtf8Lossy(direct.reasonJa);
+    const std::string japanese =
+        u8"エディタを起動できませんでした: " + codec::Cp932ToUtf8Lossy(editor) + ": " + codec::Cp932ToUtf8Lossy(direct.reasonJa);
     EXPECT_TRUE(EndsWithLine(Main("\n" + c.input), japanese));
     EXPECT_EQ(result, c.result) << c.input;
   }
@@ -317,7 +319,7 @@ TEST_F(Menu, EditorThatEndsWithAnExitCode) {
   EXPECT_EQ(out.find("The editor"), std::string::npos) << out;
   out = Main("\n2\n");  // nothing left to remove
   EXPECT_EQ(result, 2);
-  EXPECT_TRUE(EndsWithLine(out, "The editor " + editor + " ended with exit code 1."));
+  EXPECT_TRUE(EndsWithLine(out, "The editor " + codec::Cp932ToUtf8Lossy(editor) + " ended with exit code 1."));
   Japanese();
   SystemEditor("rm");
   out = Main("\n3\n");
@@ -336,7 +338,7 @@ TEST_F(Menu, FolderListingThatFails) {
   plat::RunResult direct;
   {
     console::Mute mute;
-    test_sys::StdoutToFile quiet("direct_listing.txt");
+    test_sys::OutputToFile quiet("direct_listing.txt");
     direct = plat::ListFolder("no such folder");
   }
   ASSERT_FALSE(direct.Ended() && direct.exitCode == 0);
@@ -400,7 +402,8 @@ TEST_F(Menu, ReadOnlySettingsFileIsLeftAsItIs) {
   ASSERT_TRUE(test_sys::MakeReadOnly("velmora_Win.ini"));
   const std::string out = Main("\n123\n");
   EXPECT_EQ(result, kMenuLeave);
-  EXPECT_NE(out.find("The settings file could not be written: " + pIniPathInfo->IniPath + "\n"), std::string::npos)
+  EXPECT_NE(out.find("The settings file could not be written: " + codec::Cp932ToUtf8Lossy(pIniPathInfo->IniPath) + "\n"),
+            std::string::npos)
       << out;
   EXPECT_EQ(ReadFile("velmora_Win.ini"), mine);
   fs::permissions("velmora_Win.ini", fs::perms::owner_write, fs::perm_options::add);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dialogue_fixture.h"
+#include "platform/codec.h"
 #include "platform/system.h"
 #include "shell/ini_path_info.h"
 #include "support/test_sys.h"
@@ -34,8 +35,9 @@ TEST_F(Settings, NoFileGivesTheDefaultsAndLeavingCreatesIt) {
   EXPECT_EQ(pTimerSetting->MethodName, "QPC");
   EXPECT_EQ(pTimerSetting->MethodIndex, 0u);
   const std::string src = cwd + plat::kPathSep + "src" + plat::kPathSep + "pn3300.txt";
+  const std::string srcText = codec::Cp932ToUtf8Lossy(src);  // as the file holds it
   EXPECT_EQ(pSessionData->LastAssembledSrcFilePath, src);
-  EXPECT_EQ(pSessionData->LastAssembledSrcFilePathW, std::wstring(src.begin(), src.end()));
+  EXPECT_EQ(pSessionData->LastAssembledSrcFilePathW, codec::Cp932ToUtf16Lossy(src));
   EXPECT_EQ(pBasicData->SrcFileName, src);
   EXPECT_STREQ(pBasicData->SrcFilePathChH, src.c_str());
   EXPECT_EQ(pModeFlags->SilentModeIndex, 0);
@@ -49,7 +51,7 @@ TEST_F(Settings, NoFileGivesTheDefaultsAndLeavingCreatesIt) {
   EXPECT_EQ(Run("", [&] { EXPECT_EQ(WriteIniSettings(ini), 0); }), "");
   EXPECT_EQ(IniText(),
             "[Mode]\nLang=ENU\nFightFunc=WP\nTimeFunction=QPC\nTimeFuncIntFlag=0\nSimpleTitleIndex=0\n"
-            "BusyModeIndex=1\nSilentModeIndex=0\n[Assembler]\nLastAssembledSrcFilePath=" + src +
+            "BusyModeIndex=1\nSilentModeIndex=0\n[Assembler]\nLastAssembledSrcFilePath=" + srcText +
                 "\n[Editor]\nTextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=\n");
 }
 
@@ -99,16 +101,17 @@ TEST_F(Settings, OddValuesAndWhatIsWrittenBack) {
   EXPECT_EQ(pBasicData->TextEdIndex, 0);
   EXPECT_EQ(pSessionData->TextEditorIndex, 7);
   const std::string src = cwd + plat::kPathSep + "src" + plat::kPathSep + "pn3300.txt";
+  const std::string srcText = codec::Cp932ToUtf8Lossy(src);  // as the file holds it
   EXPECT_EQ(pSessionData->LastAssembledSrcFilePath, src);
   // An empty last path is written with the default it is read with; the silent mode as read.
   EXPECT_EQ(IniText(),
             "[Mode]\nLang=ENU\nFightFunc=XYZ\nTimeFunction=QPC\nSimpleTitleIndex=0\nBusyModeIndex=0\n"
-            "SilentModeIndex=3\nTimeFuncIntFlag=0\n[Assembler]\nLastAssembledSrcFilePath=" + src +
+            "SilentModeIndex=3\nTimeFuncIntFlag=0\n[Assembler]\nLastAssembledSrcFilePath=" + srcText +
                 "\n[Editor]\nTextEditorIndex=7\nTextEditorPath1=\nTextEditorPath2=\n");
 
   pSessionData->LastAssembledSrcFilePath.clear();
   Run("", [&] { WriteIniSettings(ini); });
-  EXPECT_NE(IniText().find("LastAssembledSrcFilePath=" + src + "\n"), std::string::npos);
+  EXPECT_NE(IniText().find("LastAssembledSrcFilePath=" + srcText + "\n"), std::string::npos);
 }
 
 // Where the current folder's name has no CP932 form, the default source file is named relative

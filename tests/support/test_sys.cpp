@@ -82,6 +82,8 @@ bool RemoveFolder(const fs::path& folder) {
   return false;
 }
 
+std::string Cp932Name(const fs::path& path) { return codec::Utf8ToCp932Lossy(path.u8string()); }
+
 std::string AsUtf8Text(const std::string& bytes) {
   const std::string text = files::TextMode(bytes);
   std::wstring unused;

@@ -8,6 +8,8 @@
 
 namespace test_sys {
 
+// A variable of the environment as UTF-8, whatever the system's own code page ("" when unset).
+std::string GetEnv(const std::string& name);
 void SetEnv(const std::string& name, const std::string& value);
 void UnsetEnv(const std::string& name);
 
@@ -31,6 +33,10 @@ bool MakeReadOnly(const std::filesystem::path& file);
 // Makes a file a program that can be started (a script on POSIX systems).
 void MakeRunnable(const std::filesystem::path& file);
 
+// A path as the program under test is handed it: narrow text is CP932 there, while the tests
+// hold paths as UTF-8 (a letter CP932 cannot hold becomes '?').
+std::string Cp932Name(const std::filesystem::path& path);
+
 std::string SelfPath();
 // The arguments this program got after its name, as its runtime split them.
 std::vector<std::string> OwnArgs();
@@ -51,16 +57,17 @@ bool PlaceSystemEditor();
 // empty role leaves it unset.
 void SystemEditorPlays(const std::string& role);
 
-// While one lives, what started programs write to the standard output goes to a file.
-class StdoutToFile {
+// While one lives, what started programs write to the standard output and the standard error
+// goes to a file (what they say about a failure is the test's to judge, not the log's).
+class OutputToFile {
  public:
-  explicit StdoutToFile(const std::string& file);
-  ~StdoutToFile();
-  StdoutToFile(const StdoutToFile&) = delete;
-  StdoutToFile& operator=(const StdoutToFile&) = delete;
+  explicit OutputToFile(const std::string& file);
+  ~OutputToFile();
+  OutputToFile(const OutputToFile&) = delete;
+  OutputToFile& operator=(const OutputToFile&) = delete;
 
  private:
-  int saved_ = -1;
+  int saved_[2] = {-1, -1};  // the standard output and error before
 };
 
 struct ChildSpec {

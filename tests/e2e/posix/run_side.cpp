@@ -22,11 +22,6 @@ const char kShowArgs[] =
     "for a in \"$@\"; do printf ' [%s]' \"$a\"; done\n"
     "printf '\\n'\n";
 
-std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v == nullptr ? std::string() : std::string(v);
-}
-
 }  // namespace
 
 Launch PrepareBin(const std::filesystem::path& bin, const std::string& program) {
@@ -34,7 +29,7 @@ Launch PrepareBin(const std::filesystem::path& bin, const std::string& program) 
     WriteFile(bin / name, kShowArgs);
     test_sys::MakeRunnable(bin / name);
   }
-  return {program, {"PATH=" + bin.string() + ":" + Env("PATH"), "VISUAL=showargs"}};
+  return {program, {"PATH=" + bin.u8string() + ":" + test_sys::GetEnv("PATH"), "VISUAL=showargs"}};
 }
 
 bool CanRunWith(const std::vector<std::string>&, std::string&) { return true; }

@@ -166,14 +166,15 @@ TEST(SharedFile, KeepsItsGroupWhoeverSaves) {
   const User learner = {54321, 54401, {shared}}, teacher = {54322, 54402, {shared}}, outsider = {54323, 54403, {}};
   const fs::path folder = test_sys::MakeTempFolder("velmora-shared-");
   ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
-  const std::string file = (folder / "velmora_Win.ini").string();
+  const std::string file = (folder / "velmora_Win.ini").u8string();
+  const std::string name = test_sys::Cp932Name(folder / "velmora_Win.ini");
   std::ofstream(file) << "[Mode]\n";
   ASSERT_EQ(chown(file.c_str(), 0, shared), 0);
   ASSERT_EQ(chmod(file.c_str(), 0664), 0);
-  const auto saveAs = [&file](const User& user) {
-    return AnswersInTime([&file, &user] {
+  const auto saveAs = [&name](const User& user) {
+    return AnswersInTime([&name, &user] {
       return setgroups(user.groups.size(), user.groups.data()) == 0 && setgid(user.group) == 0 &&
-             setuid(user.uid) == 0 && files::ReplaceFile(file, "saved");
+             setuid(user.uid) == 0 && files::ReplaceFile(name, "saved");
     });
   };
   const auto owner = [&file] {
@@ -185,7 +186,7 @@ TEST(SharedFile, KeepsItsGroupWhoeverSaves) {
   EXPECT_EQ(owner(), (std::vector<unsigned>{learner.uid, shared, 0664}));
   EXPECT_TRUE(saveAs(teacher));
   EXPECT_EQ(owner(), (std::vector<unsigned>{teacher.uid, shared, 0664}));
-  EXPECT_TRUE(files::ReplaceFile(file, "saved by root"));
+  EXPECT_TRUE(files::ReplaceFile(name, "saved by root"));
   EXPECT_EQ(owner(), (std::vector<unsigned>{teacher.uid, shared, 0664}));
   ASSERT_EQ(chmod(file.c_str(), 0666), 0);
   EXPECT_TRUE(saveAs(outsider));

@@ -172,7 +172,7 @@ TEST(ListFolder, ListsTheNamedFolder) {
   console::Flush();
   plat::RunResult run, missing;
   {
-    test_sys::StdoutToFile listing("listing.txt");
+    test_sys::OutputToFile listing("listing.txt");
     run = plat::ListFolder("-list me");
     missing = plat::ListFolder("no such folder");
   }

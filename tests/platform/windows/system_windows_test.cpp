@@ -48,7 +48,7 @@ TEST_F(Runner, EditorGetsANameWithBlanksAndAmpersand) {
 
   test_sys::SystemEditorPlays("showargs");
   {
-    test_sys::StdoutToFile shown("notepad_out.txt");
+    test_sys::OutputToFile shown("notepad_out.txt");
     const plat::RunResult run = plat::OpenInEditor("notepad.exe", name);
     EXPECT_EQ(ExitOf(run), 0);
     EXPECT_EQ(run.program, "notepad.exe");
@@ -123,7 +123,7 @@ TEST(SystemMessage, InsertsAreFilledWithTheName) {
 TEST_F(InFolder, ReasonNamesAProgramThatIsNoProgram) {
   Enter("no_program");
   std::ofstream("ed.exe") << "not a program\n";
-  const std::string named = (fs::current_path() / "ed.exe").string();
+  const std::string named = test_sys::Cp932Name(fs::current_path() / "ed.exe");
   const plat::RunResult run = plat::OpenInEditor(named, "x.txt");
   ASSERT_EQ(run.state, plat::RunState::NotStarted);
   for (const std::string* reason : {&run.reasonEn, &run.reasonJa}) {
@@ -148,7 +148,7 @@ TEST_F(InFolder, BatchFilesAreNotStartedHoweverSpelt) {
                                    "..\\tools\\edit.CMD", "edit.bat\\..\\edit.bat. "};
   for (const char* spelling : spellings) {
     const std::string relative = std::string("tools\\") + spelling;
-    for (const std::string& name : {relative, (fs::current_path() / relative).string()}) {
+    for (const std::string& name : {relative, test_sys::Cp932Name(fs::current_path() / relative)}) {
       const plat::RunResult run = plat::OpenInEditor(name, "x & echo y");
       EXPECT_EQ(run.state, plat::RunState::Refused) << name;
       EXPECT_EQ(run.program, name);
@@ -172,7 +172,7 @@ TEST_F(InFolder, ALinkToABatchFileIsRefused) {
   fs::remove("edit.exe", ec);
   fs::create_symlink(fs::absolute("edit.bat"), "edit.exe", ec);
   if (ec || !fs::is_regular_file("edit.exe")) GTEST_SKIP() << "this system makes no file links here";
-  const plat::RunResult run = plat::OpenInEditor((fs::current_path() / "edit.exe").string(), "x.txt");
+  const plat::RunResult run = plat::OpenInEditor(test_sys::Cp932Name(fs::current_path() / "edit.exe"), "x.txt");
   EXPECT_EQ(run.state, plat::RunState::Refused);
   EXPECT_FALSE(fs::exists("started.txt"));
 }
@@ -188,7 +188,7 @@ TEST_F(InFolder, SystemEditorComesFromTheSystemFolder) {
   ASSERT_TRUE(test_sys::PlaceSystemEditor());
   test_sys::SystemEditorPlays("where");
   {
-    test_sys::StdoutToFile shown("where.txt");
+    test_sys::OutputToFile shown("where.txt");
     EXPECT_EQ(ExitOf(plat::OpenInEditor("NOTEPAD.EXE", "x.txt")), 0);
   }
   test_sys::SystemEditorPlays("");

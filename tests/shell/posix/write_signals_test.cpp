@@ -103,11 +103,11 @@ TEST_F(WriteSignals, FileSizeLimitIsToldAsAFailedWrite) {
       {false,
        {"aaAssembledRegMry.txt was not written whole.\nMsg:: File too large\n",
         "aaResultantRegMry.txt was not written whole.\nMsg:: File too large\n",
-        "The settings file could not be written: " + cwd + "/velmora_Win.ini\nMsg:: File too large\n"}},
+        "The settings file could not be written: " + cwdText + "/velmora_Win.ini\nMsg:: File too large\n"}},
       {true,
        {u8"aaAssembledRegMry.txt に書き込めなかったため、アセンブルされたメモリの全容は保存されていません。\n理由: File too large",
         u8"aaResultantRegMry.txt に書き込めなかったため、実行後のメモリの全容は保存されていません。\n理由: File too large",
-        u8"設定ファイルを書き込めなかった: " + cwd + u8"/velmora_Win.ini\n理由: File too large\n"}},
+        u8"設定ファイルを書き込めなかった: " + cwdText + u8"/velmora_Win.ini\n理由: File too large\n"}},
   };
   const std::string old = "[Mode]\nLang=ENU\n";
   for (const Case& c : cases) {

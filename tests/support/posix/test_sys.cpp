@@ -58,6 +58,10 @@ std::string OnPath(const std::string& name, const std::vector<std::string>& env)
 
 }  // namespace
 
+std::string GetEnv(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  return value == nullptr ? std::string() : std::string(value);
+}
 void SetEnv(const std::string& name, const std::string& value) { setenv(name.c_str(), value.c_str(), 1); }
 void UnsetEnv(const std::string& name) { unsetenv(name.c_str()); }
 
@@ -114,21 +118,26 @@ std::vector<std::string> OwnArgs() {
 
 void SleepMs(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
 
-StdoutToFile::StdoutToFile(const std::string& file) {
+OutputToFile::OutputToFile(const std::string& file) {
   std::fflush(stdout);
-  saved_ = dup(1);
+  std::fflush(stderr);
+  saved_[0] = dup(1);
+  saved_[1] = dup(2);
   const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd >= 0) {
     dup2(fd, 1);
+    dup2(fd, 2);
     close(fd);
   }
 }
 
-StdoutToFile::~StdoutToFile() {
+OutputToFile::~OutputToFile() {
   std::fflush(stdout);
-  if (saved_ >= 0) {
-    dup2(saved_, 1);
-    close(saved_);
+  std::fflush(stderr);
+  for (int fd : {1, 2}) {
+    if (saved_[fd - 1] < 0) continue;
+    dup2(saved_[fd - 1], fd);
+    close(saved_[fd - 1]);
   }
 }
 

@@ -80,6 +80,10 @@ DWORD WINAPI DrainOutput(void* arg) {
 
 }  // namespace
 
+std::string GetEnv(const std::string& name) {
+  const wchar_t* value = _wgetenv(Wide(name).c_str());
+  return value == nullptr ? std::string() : Utf8(value);
+}
 void SetEnv(const std::string& name, const std::string& value) { _wputenv_s(Wide(name).c_str(), Wide(value).c_str()); }
 void UnsetEnv(const std::string& name) { _wputenv_s(Wide(name).c_str(), L""); }
 
@@ -144,24 +148,31 @@ std::vector<std::string> OwnArgs() {
 
 void SleepMs(int ms) { Sleep(static_cast<DWORD>(ms)); }
 
-StdoutToFile::StdoutToFile(const std::string& file) {
+OutputToFile::OutputToFile(const std::string& file) {
   std::fflush(stdout);
-  saved_ = _dup(1);
+  std::fflush(stderr);
+  saved_[0] = _dup(1);
+  saved_[1] = _dup(2);
   const int fd = _wopen(Wide(file).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
   if (fd >= 0) {
     _dup2(fd, 1);
+    _dup2(fd, 2);
     _close(fd);
   }
   SetStdHandle(STD_OUTPUT_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(1)));
+  SetStdHandle(STD_ERROR_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(2)));
 }
 
-StdoutToFile::~StdoutToFile() {
+OutputToFile::~OutputToFile() {
   std::fflush(stdout);
-  if (saved_ >= 0) {
-    _dup2(saved_, 1);
-    _close(saved_);
+  std::fflush(stderr);
+  for (int fd : {1, 2}) {
+    if (saved_[fd - 1] < 0) continue;
+    _dup2(saved_[fd - 1], fd);
+    _close(saved_[fd - 1]);
   }
   SetStdHandle(STD_OUTPUT_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(1)));
+  SetStdHandle(STD_ERROR_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(2)));
 }
 
 ChildRun RunChild(const ChildSpec& spec) {
