@@ -34,7 +34,7 @@ class Runner : public ::testing::Test {
   const std::string argsFile = "probe_args.bin";
   const std::string self = probe::SelfPath();
   // The probe as a command line and as a program path that an editor setting can name.
-  const std::string selfCommand = probe::JoinWords(test_env::ChildArgv(self));
+  const std::string selfCommand = probe::QuoteWords(test_env::ChildArgv(self));
   const std::string selfEditor = probe::EditorPath();
   const std::vector<std::string> nasty = {
       "a b.txt", "\"quoted\" name", "x;touch pwned", "$(touch pwned)", "`touch pwned`", "it's",
