@@ -59,7 +59,8 @@ RunResult RunProgram(const std::vector<std::string>& argv);
 
 // Opens a file in a text editor. "notepad.exe" stands for the system's text editor (on Windows
 // notepad from the system folder, then the Windows folder; $VISUAL, then $EDITOR, then vi
-// elsewhere); any other editor is run as RunProgram runs it. The
+// elsewhere, a variable's words quoted as the shell quotes them, and one whose quote is not
+// closed not started); any other editor is run as RunProgram runs it. The
 // file name is one argument whatever it holds, and never taken for an option; an empty name
 // starts the editor without a file. The result names
 // the program that was (to be) started: the system's editor as found, else the path as given.

@@ -1,4 +1,5 @@
-// Programs started with fork and exec; the system editor from $VISUAL or $EDITOR; "dir" as ls -l.
+// Programs started with fork and exec; the system editor from $VISUAL or $EDITOR (read with
+// the shell's quotes); "dir" as ls -l.
 #include "platform/system.h"
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/posix/native_name.h"
+#include "platform/posix/quoted_words.h"
 #include "platform/working_dir.h"
 
 extern char** environ;
@@ -34,25 +36,25 @@ bool WorkingDir(std::wstring& dir) {
 
 namespace {
 
-std::vector<std::string> SplitWords(const std::string& s) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : s) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word.push_back(c);
-    }
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
-}
-
 RunResult NotStarted(RunResult& result, int error) {
   result.state = RunState::NotStarted;
   // The system's words in the locale's language and encoding (UTF-8 or ASCII); it has no other.
   result.reasonJa = result.reasonEn = codec::Utf8ToCp932Lossy(std::strerror(error));
+  return result;
+}
+
+// Why the system's editor was not started though its variable is set; the variable's name
+// comes first.
+struct VariableReason {
+  const char* ja;
+  const char* en;
+};
+const VariableReason kUnmatchedQuote = {" の値の引用符が閉じていません", " has an unmatched quote"};
+
+RunResult NotStarted(RunResult& result, const char* variable, const VariableReason& reason) {
+  result.state = RunState::NotStarted;
+  result.reasonJa = std::string(variable) + reason.ja;
+  result.reasonEn = std::string(variable) + reason.en;
   return result;
 }
 
@@ -203,9 +205,17 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
 RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   std::vector<std::string> argv;
   if (IsSystemEditor(editor)) {
-    const char* chosen = std::getenv("VISUAL");
-    if (!chosen || !*chosen) chosen = std::getenv("EDITOR");
-    argv = SplitWords((chosen && *chosen) ? codec::Utf8ToCp932Lossy(chosen) : std::string("vi"));
+    const char* variable = "VISUAL";
+    const char* chosen = std::getenv(variable);
+    if (!chosen || !*chosen) chosen = std::getenv(variable = "EDITOR");
+    std::vector<std::string> words;
+    if (chosen && !posix::SplitQuotedWords(chosen, words)) {
+      RunResult result;
+      result.program = codec::Utf8ToCp932Lossy(chosen);
+      return NotStarted(result, variable, kUnmatchedQuote);
+    }
+    // Split before the words become CP932, where a second byte may read as a backslash.
+    for (const std::string& word : words) argv.push_back(codec::Utf8ToCp932Lossy(word));
     if (argv.empty()) argv.push_back("vi");
   } else {
     argv.push_back(editor);

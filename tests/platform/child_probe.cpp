@@ -16,9 +16,13 @@ namespace probe {
 
 std::string SelfPath() { return test_sys::SelfPath(); }
 
-std::string JoinWords(const std::vector<std::string>& words) {
+std::string QuoteWords(const std::vector<std::string>& words) {
   std::string text;
-  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+  for (const std::string& w : words) {
+    text += text.empty() ? "'" : " '";
+    for (char c : w) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    text += "'";
+  }
   return text;
 }
 

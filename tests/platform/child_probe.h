@@ -14,8 +14,9 @@ namespace probe {
 // This program's own path.
 std::string SelfPath();
 
-// Words joined with single blanks, as an editor variable holds a command.
-std::string JoinWords(const std::vector<std::string>& words);
+// Words as an editor variable holds a command: each in single quotes (a quote inside as '\''),
+// joined with blanks, so that a path with blanks or quotes stays one word.
+std::string QuoteWords(const std::vector<std::string>& words);
 
 // A program path that starts this program when it is run with arguments: the program itself,
 // or, where the build runs under an emulator, a launcher file in the current folder whose first

@@ -35,9 +35,9 @@ class Runner : public ::testing::Test {
   const std::string argsFile = "probe_args.bin";
   // This program as the program under test is handed it (CP932, as every narrow text there).
   const std::string self = codec::Utf8ToCp932Lossy(probe::SelfPath());
-  // The probe as a command line in the environment (UTF-8) and as a program path that an editor
-  // setting can name (CP932).
-  const std::string selfCommand = probe::JoinWords(test_env::ChildArgv(probe::SelfPath()));
+  // The probe as a command line in the environment (UTF-8, quoted as the shell quotes) and as a
+  // program path that an editor setting can name (CP932).
+  const std::string selfCommand = probe::QuoteWords(test_env::ChildArgv(probe::SelfPath()));
   const std::string selfEditor = codec::Utf8ToCp932Lossy(probe::EditorPath());
   const std::vector<std::string> nasty = {
       "a b.txt", "\"quoted\" name", "x;touch pwned", "$(touch pwned)", "`touch pwned`", "it's",

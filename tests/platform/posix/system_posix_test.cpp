@@ -1,5 +1,5 @@
-// Starting programs on POSIX systems: the system's editor comes from $VISUAL or $EDITOR, and
-// the folder listing is ls -l.
+// Starting programs on POSIX systems: the system's editor comes from $VISUAL or $EDITOR, read
+// with the shell's quotes, and the folder listing is ls -l.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -9,10 +9,12 @@
 
 #include "child_probe.h"
 #include "in_child.h"
+#include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "runner_fixture.h"
 #include "support/test_sys.h"
+#include "test_env.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +33,47 @@ TEST_F(Runner, SystemEditorIsVisualThenEditor) {
   test_sys::UnsetEnv("EDITOR");
   EXPECT_TRUE(plat::IsSystemEditor("NOTEPAD.exe"));
   EXPECT_FALSE(plat::IsSystemEditor("notepad"));
+}
+
+// A path with blanks in the variable is one word where it is quoted, also after Japanese
+// letters whose second CP932 byte is a backslash (表, ソ).
+TEST_F(Runner, SystemEditorPathInQuotes) {
+  const fs::path folder = fs::absolute(fs::u8path(u8"my editors"));
+  fs::create_directories(folder);
+  fs::create_symlink(fs::u8path(probe::SelfPath()), folder / fs::u8path(u8"表 ソ"));
+  // The quoted folder and the link's name after it make one word.
+  test_sys::SetEnv("VISUAL", probe::QuoteWords(test_env::ChildArgv(folder.u8string())) + u8"/表\\ ソ \"--a b\" ''");
+  EXPECT_EQ(ExitOf(plat::OpenInEditor("notepad.exe", "x.txt")), 0);
+  EXPECT_EQ(Args(), (std::vector<std::string>{"--a b", "", "x.txt"}));
+  test_sys::UnsetEnv("VISUAL");
+}
+
+// A variable whose quote is not closed starts nothing, not even the next variable's editor; the
+// reason names the variable and the value stands for the program.
+TEST_F(Runner, UnmatchedQuoteStartsNothing) {
+  struct Case {
+    std::string visual, editor;
+    std::string program;  // CP932
+    const char* reasonEn;
+    const char* reasonJa;
+  } cases[] = {
+      {u8"'/velmora 表/ed --wait", selfCommand, "'/velmora 表/ed --wait", "VISUAL has an unmatched quote",
+       "VISUAL の値の引用符が閉じていません"},
+      {"", selfCommand + " \"x", codec::Utf8ToCp932Lossy(selfCommand + " \"x"), "EDITOR has an unmatched quote",
+       "EDITOR の値の引用符が閉じていません"},
+  };
+  for (const Case& c : cases) {
+    test_sys::SetEnv("VISUAL", c.visual);
+    test_sys::SetEnv("EDITOR", c.editor);
+    const plat::RunResult run = plat::OpenInEditor("notepad.exe", "x.txt");
+    EXPECT_EQ(run.state, plat::RunState::NotStarted) << c.reasonEn;
+    EXPECT_EQ(run.program, c.program);
+    EXPECT_EQ(run.reasonEn, c.reasonEn);
+    EXPECT_EQ(run.reasonJa, c.reasonJa);
+    EXPECT_FALSE(fs::exists(argsFile)) << c.reasonEn;
+  }
+  test_sys::UnsetEnv("VISUAL");
+  test_sys::UnsetEnv("EDITOR");
 }
 
 // The system's editor that could not start is named as the variable gives it (its program, not
