@@ -318,8 +318,10 @@ RunResult ListFolder(const std::string& folder) {
     pattern += (full.back() == L'\\' ? L"*" : L"\\*");
   } else {
     const size_t slash = full.find_last_of(L'\\');
-    if (slash != std::wstring::npos) shown = full.substr(0, slash == 2 ? 3 : slash);
+    if (slash != std::wstring::npos) shown = full.substr(0, slash + 1);
   }
+  // "dir" names a folder without a separator at its end, but for a drive's root.
+  if (shown.size() > 1 && shown.back() == L'\\' && shown[shown.size() - 2] != L':') shown.pop_back();
   WIN32_FIND_DATAW entry;
   HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
   const DWORD findError = GetLastError();

@@ -357,4 +357,14 @@ TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
   EXPECT_NE(cap.Text().find(u8"日本語フォルダ\n"), std::string::npos);
 }
 
+// A folder is named without a separator at its end (the cases show "src\"), a drive's root with it.
+TEST(ListFolder, DriveRootKeepsItsSeparator) {
+  console::Capture cap;
+  EXPECT_EQ(ExitOf(plat::ListFolder("\\")), 0);
+  const std::string text = cap.Text();
+  const std::string head = "\n Directory of ";
+  ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
+  EXPECT_EQ(text.substr(head.size() + 1, 4), ":\\\n\n") << text;
+}
+
 }  // namespace
