@@ -48,6 +48,7 @@ struct Input {
   std::string script;
   size_t pos = 0;
   bool scripted = false;
+  bool lostLetters = false;  // of the last line read
 };
 
 Input& TheInput() {
@@ -106,6 +107,7 @@ bool ReadLineUtf8(std::string& line) {
   Flush();
   line.clear();
   Input& in = TheInput();
+  in.lostLetters = false;
   bool any = false;
   if (in.scripted) {
     if (in.pos >= in.script.size()) return false;
@@ -125,10 +127,11 @@ namespace {
 
 // A line of the input as UTF-16: a well-formed UTF-8 line (ASCII too) is UTF-8; any other is
 // CP932, what the Windows command processor writes into a pipe or a file. Typed lines on a
-// Windows console reach here as UTF-8 already.
+// Windows console reach here as UTF-8 already. Bytes that are neither become '?'.
 std::wstring LineAsUtf16(const std::string& bytes) {
   std::wstring utf16;
-  if (codec::Utf8ToUtf16(bytes, utf16)) return utf16;
+  if (codec::Utf8ToUtf16(bytes, utf16) || codec::Cp932ToUtf16(bytes, utf16)) return utf16;
+  TheInput().lostLetters = true;
   return codec::Cp932ToUtf16Lossy(bytes);
 }
 
@@ -138,7 +141,11 @@ bool ReadLine(std::string& cp932) {
   std::string bytes;
   bool ok = ReadLineUtf8(bytes);
   // Bytes that are no CP932 character are '?' by now, so no broken pair goes further.
-  cp932 = codec::Utf16ToCp932Lossy(LineAsUtf16(bytes));
+  const std::wstring utf16 = LineAsUtf16(bytes);
+  if (!codec::Utf16ToCp932(utf16, cp932)) {
+    cp932 = codec::Utf16ToCp932Lossy(utf16);
+    TheInput().lostLetters = true;
+  }
   return ok;
 }
 
@@ -148,6 +155,8 @@ bool ReadLine(std::wstring& utf16) {
   utf16 = LineAsUtf16(bytes);
   return ok;
 }
+
+bool LastLineLostLetters() { return TheInput().lostLetters; }
 
 void ClearInputError() {
   if (!TheInput().scripted) io::ClearInputEnd();

@@ -71,6 +71,10 @@ extern const char kEndOfInputKey[];
 bool ReadLineUtf8(std::string& line);
 bool ReadLine(std::string& cp932);
 bool ReadLine(std::wstring& utf16);
+// Whether the last line read lost letters on its way in: bytes that are no character, or, read
+// as CP932, a letter that CP932 cannot hold. Each is a '?' in the text now, one the user did not
+// type.
+bool LastLineLostLetters();
 // The input is never rewound; this only forgets an earlier end or error.
 void ClearInputError();
 

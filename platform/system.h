@@ -70,6 +70,8 @@ bool IsSystemEditor(const std::string& editor);
 // Lists a folder ("dir" on the original system): the current one for an empty name. The result
 // names the lister ("ls", or "dir" where the program lists the folder itself); a listing that
 // the program made itself and could not make is NotStarted, with the system's reason.
-RunResult ListFolder(const std::string& folder);
+// lostLetters: the name was typed with letters that it could not keep, '?' in their place
+// (console::LastLineLostLetters). Such a name is not found; its '?' is never a wildcard.
+RunResult ListFolder(const std::string& folder, bool lostLetters);
 
 }  // namespace plat

@@ -141,10 +141,13 @@ int CarryOut(TSessionData& data, const MenuKind& kind, int32_t choice, std::stri
     case 3:
       Edit(data, editor, data.ResultantFileName);
       return editor.configured ? 3 : 50;
-    case 4:
+    case 4: {
       Say(data, menutext::kAskFolder);
-      TellRun(data, menutext::kListingRun, plat::ListFolder(GetFilenameStrA_TPO()));
+      const std::string folder = GetFilenameStrA_TPO();
+      // The answer is the last line read, or what an earlier answer left of it.
+      TellRun(data, menutext::kListingRun, plat::ListFolder(folder, console::LastLineLostLetters()));
       return 4;
+    }
     case 5: {
       Say(data, menutext::kAskTextFile);
       const std::string file = InputSrcFilename(data);

@@ -226,7 +226,9 @@ RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   return RunProgram(argv);
 }
 
-RunResult ListFolder(const std::string& folder) {
+// ls takes the name as it stands, where a '?' is no wildcard: one that stands for a lost letter
+// names no folder, and ls says so itself.
+RunResult ListFolder(const std::string& folder, bool /*lostLetters*/) {
   std::vector<std::string> argv = {"ls", "-l"};
   if (!folder.empty()) {
     argv.push_back("--");

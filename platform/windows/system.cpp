@@ -299,7 +299,7 @@ RunResult OpenInEditor(const std::string& editor, const std::string& fileName) {
   return RunWide(argv, program);
 }
 
-RunResult ListFolder(const std::string& folder) {
+RunResult ListFolder(const std::string& folder, bool lostLetters) {
   // The listing is made here; it answers as the command processor's "dir" would be named.
   RunResult result;
   result.program = "dir";
@@ -318,11 +318,14 @@ RunResult ListFolder(const std::string& folder) {
     pattern += (full.back() == L'\\' ? L"*" : L"\\*");
   } else {
     const size_t slash = full.find_last_of(L'\\');
-    if (slash != std::wstring::npos) shown = full.substr(0, slash == 2 ? 3 : slash);
+    if (slash != std::wstring::npos) shown = full.substr(0, slash + 1);
   }
+  // "dir" names a folder without a separator at its end, but for a drive's root.
+  if (shown.size() > 1 && shown.back() == L'\\' && shown[shown.size() - 2] != L':') shown.pop_back();
   WIN32_FIND_DATAW entry;
-  HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
-  const DWORD findError = GetLastError();
+  // FindFirstFileW would take a '?' in place of a lost letter for a wildcard.
+  HANDLE find = lostLetters ? INVALID_HANDLE_VALUE : FindFirstFileW(pattern.c_str(), &entry);
+  const DWORD findError = lostLetters ? ERROR_NO_UNICODE_TRANSLATION : GetLastError();
   console::out << console::endl << " Directory of ";
   console::wout << shown;
   console::out << console::endl << console::endl;

@@ -133,6 +133,39 @@ TEST(Console, IllFormedLinesGiveQuestionMarks) {
   }
 }
 
+// A '?' that stands for what a line lost on its way in is known from one the user typed: read
+// as CP932, a line loses the letters CP932 cannot hold; read as UTF-16, only bytes that are no
+// character. Each line is judged alone.
+TEST(Console, LinesThatLostLetters) {
+  struct Case {
+    std::string bytes;
+    std::string narrow;
+    bool lostNarrow, lostWide;
+  } cases[] = {
+      {u8"한글", "??", true, false},
+      {u8"café/a?", "caf?/a?", true, false},
+      {"a?", "a?", false, false},
+      {"\x93\xfa\x96\x7b?", "日本?", false, false},  // CP932
+      {"x\xff", "x?", true, true},
+  };
+  for (const Case& c : cases) {
+    console::ScriptedInput in(c.bytes + "\n" + c.bytes + "\n");
+    std::string narrow;
+    std::wstring wide;
+    ASSERT_TRUE(console::ReadLine(narrow));
+    EXPECT_EQ(narrow, c.narrow);
+    EXPECT_EQ(console::LastLineLostLetters(), c.lostNarrow) << c.narrow;
+    ASSERT_TRUE(console::ReadLine(wide));
+    EXPECT_EQ(console::LastLineLostLetters(), c.lostWide) << c.narrow;
+  }
+  console::ScriptedInput in(std::string(u8"한") + "\n");
+  std::string line;
+  ASSERT_TRUE(console::ReadLine(line));
+  EXPECT_TRUE(console::LastLineLostLetters());
+  EXPECT_FALSE(console::ReadLine(line));  // the end of the input lost nothing
+  EXPECT_FALSE(console::LastLineLostLetters());
+}
+
 TEST(Console, ReadingFlushesPendingOutput) {
   console::Capture cap;
   console::ScriptedInput in("x\n");

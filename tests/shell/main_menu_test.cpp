@@ -339,7 +339,7 @@ TEST_F(Menu, FolderListingThatFails) {
   {
     console::Mute mute;
     test_sys::OutputToFile quiet("direct_listing.txt");
-    direct = plat::ListFolder("no such folder");
+    direct = plat::ListFolder("no such folder", false);
   }
   ASSERT_FALSE(direct.Ended() && direct.exitCode == 0);
   // ls says why itself and ends with a code; the program's own listing says why it could not.

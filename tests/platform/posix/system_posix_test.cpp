@@ -216,8 +216,8 @@ TEST(ListFolder, ListsTheNamedFolder) {
   plat::RunResult run, missing;
   {
     test_sys::OutputToFile listing("listing.txt");
-    run = plat::ListFolder("-list me");
-    missing = plat::ListFolder("no such folder");
+    run = plat::ListFolder("-list me", false);
+    missing = plat::ListFolder("no such folder", false);
   }
   EXPECT_EQ(ExitOf(run), 0);
   EXPECT_EQ(run.program, "ls");

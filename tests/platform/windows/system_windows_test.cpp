@@ -332,7 +332,7 @@ TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
   fs::create_directories(fs::u8path(u8"日本語フォルダ/中"));
   std::ofstream(fs::u8path(u8"日本語フォルダ/ファイル.txt"), std::ios::binary) << std::string(1234, 'x');
   console::Capture cap;
-  EXPECT_EQ(ExitOf(plat::ListFolder("日本語フォルダ")), 0);
+  EXPECT_EQ(ExitOf(plat::ListFolder("日本語フォルダ", false)), 0);
   const std::string text = cap.Text();
   EXPECT_NE(text.find(u8"\\一覧\\日本語フォルダ\n"), std::string::npos) << text;
   EXPECT_NE(text.find(u8"             1,234 ファイル.txt\n"), std::string::npos) << text;
@@ -347,14 +347,24 @@ TEST_F(InFolder, ListingOfAFolderWithAJapaneseName) {
   EXPECT_EQ(text.substr(start + 14, 1), ":");
 
   cap.Clear();
-  const plat::RunResult missing = plat::ListFolder("no such folder");
+  const plat::RunResult missing = plat::ListFolder("no such folder", false);
   EXPECT_EQ(missing.state, plat::RunState::NotStarted);
   EXPECT_EQ(missing.program, "dir");
   EXPECT_FALSE(missing.reasonEn.empty());
   EXPECT_NE(cap.Text().find("File Not Found\n"), std::string::npos);
   cap.Clear();
-  EXPECT_EQ(ExitOf(plat::ListFolder("")), 0);  // the current folder
+  EXPECT_EQ(ExitOf(plat::ListFolder("", false)), 0);  // the current folder
   EXPECT_NE(cap.Text().find(u8"日本語フォルダ\n"), std::string::npos);
+}
+
+// A folder is named without a separator at its end (the cases show "src\"), a drive's root with it.
+TEST(ListFolder, DriveRootKeepsItsSeparator) {
+  console::Capture cap;
+  EXPECT_EQ(ExitOf(plat::ListFolder("\\", false)), 0);
+  const std::string text = cap.Text();
+  const std::string head = "\n Directory of ";
+  ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
+  EXPECT_EQ(text.substr(head.size() + 1, 4), ":\\\n\n") << text;
 }
 
 }  // namespace
