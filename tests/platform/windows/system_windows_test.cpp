@@ -22,6 +22,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Starts a copy of the stand-in under a name of the test's own, where it prints its name and
+// arguments: that goes to a file, not to the log.
+template <class Start>
+plat::RunResult Quietly(Start start) {
+  const test_sys::OutputToFile quiet("started_output.txt");
+  return start();
+}
+
 TEST(CommandLine, QuotedByTheRuntimesRules) {
   const std::pair<std::wstring, std::wstring> cases[] = {
       {L"plain", L"plain"},
@@ -160,7 +168,7 @@ TEST_F(InFolder, BatchFilesAreNotStartedHoweverSpelt) {
   std::error_code ec;
   fs::copy_file(fs::u8path(test_sys::StandIn("true")), "tools/tool.exe", fs::copy_options::overwrite_existing, ec);
   for (const char* name : {"tools\\tool.exe\\.", "tools\\sub\\..\\tool.exe", "tools/./tool.exe", "tools\\tool\\."}) {
-    EXPECT_EQ(ExitOf(plat::OpenInEditor(name, "x.txt")), 0) << name;
+    EXPECT_EQ(ExitOf(Quietly([name] { return plat::OpenInEditor(name, "x.txt"); })), 0) << name;
   }
 }
 
@@ -220,8 +228,8 @@ TEST_F(InFolder, ProgramsAreLookedForOnPathNotBesideTheProgram) {
   SetEnvironmentVariableW(L"PATH", (L"tools;.;" + std::wstring(saved)).c_str());
   EXPECT_EQ(plat::RunProgram({"velmora_path_tool"}).state, plat::RunState::NotStarted);
   SetEnvironmentVariableW(L"PATH", (codec::Utf8ToUtf16Lossy(path) + L"\\tools;" + saved).c_str());
-  EXPECT_EQ(ExitOf(plat::RunProgram({"velmora_path_tool"})), 0);
-  EXPECT_EQ(ExitOf(plat::OpenInEditor("velmora_path_tool.exe", "x.txt")), 0);
+  EXPECT_EQ(ExitOf(Quietly([] { return plat::RunProgram({"velmora_path_tool"}); })), 0);
+  EXPECT_EQ(ExitOf(Quietly([] { return plat::OpenInEditor("velmora_path_tool.exe", "x.txt"); })), 0);
   SetEnvironmentVariableW(L"PATH", saved);
   fs::remove(beside, ec);
 }
@@ -274,7 +282,7 @@ TEST_F(InFolder, FoldersKeptOffPathAreKnownHoweverWritten) {
   for (const std::wstring& entry : LongFormsOf(here + L"\\tools")) entries.push_back(entry);
   for (const std::wstring& entry : entries) {
     SetEnvironmentVariableW(L"PATH", (entry + L";" + saved).c_str());
-    EXPECT_EQ(ExitOf(plat::RunProgram({"velmora_path_tool"})), 0) << codec::Utf16ToUtf8Lossy(entry);
+    EXPECT_EQ(ExitOf(Quietly([] { return plat::RunProgram({"velmora_path_tool"}); })), 0) << codec::Utf16ToUtf8Lossy(entry);
   }
   SetEnvironmentVariableW(L"PATH", saved);
   fs::remove(own / "velmora_own_tool.exe", ec);
@@ -319,7 +327,7 @@ TEST_F(InFolder, CurrentFolderIsKnownThroughADriveMappedToIt) {
     fs::current_path(inIt ? folder : home_);
     for (const std::wstring& entry : entries) {
       SetEnvironmentVariableW(L"PATH", (entry + L";" + saved).c_str());
-      const plat::RunResult run = plat::RunProgram({"velmora_drive_tool"});
+      const plat::RunResult run = Quietly([] { return plat::RunProgram({"velmora_drive_tool"}); });
       EXPECT_EQ(run.state, inIt ? plat::RunState::NotStarted : plat::RunState::Ended) << codec::Utf16ToUtf8Lossy(entry);
     }
   }
