@@ -196,14 +196,14 @@ TEST_F(SettingsRun, ShiftJisLinesAreJudgedEachOnItsOwn) {
 TEST_F(SettingsRun, CommentDecidesWhereTheValuesReadBothWaysOnlyWhenItIsShiftJis) {
   struct Row {
     const char* name;
-    std::string folder, comment, mode, kept, reading;
+    std::string folder, comment, mode, kept, reading, lineEnd;
   };
   const Row rows[] = {
       {"Notepad", u8"ﾕｷ", "; \x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B\r\n",  // ; 設定ファイル
        "[Mode]\r\nLang=ENU\r\n", "[Assembler]\r\nLastAssembledSrcFilePath=\xD5\xB7/\xD5\xB7.txt\r\n",
-       u8"Reading ﾕｷ/ﾕｷ.txt"},
+       u8"Reading ﾕｷ/ﾕｷ.txt", "\r\n"},
       {"Latin-1 comment", u8"日本", "; caf\xE9\n", "[Mode]\nLang=ENU\n",
-       u8"[Assembler]\nLastAssembledSrcFilePath=日本/日本.txt\n", u8"Reading 日本/日本.txt"},
+       u8"[Assembler]\nLastAssembledSrcFilePath=日本/日本.txt\n", u8"Reading 日本/日本.txt", "\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -216,10 +216,9 @@ TEST_F(SettingsRun, CommentDecidesWhereTheValuesReadBothWaysOnlyWhenItIsShiftJis
     EXPECT_EQ(transcript.find("Fail to open"), std::string::npos) << transcript;
     EXPECT_NE(transcript.find(row.reading), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("Successfully Assembled"), std::string::npos) << transcript;
-    const std::string lineEnd = row.mode.substr(row.mode.size() - (row.mode[row.mode.size() - 2] == '\r' ? 2 : 1));
     const std::string written = ReadFile(folder / "velmora_Win.ini");
-    EXPECT_EQ(written.rfind(row.comment + row.mode + "FightFunc=WP" + lineEnd, 0), 0u) << written;
-    EXPECT_NE(written.find(row.kept + "[Editor]" + lineEnd), std::string::npos) << written;
+    EXPECT_EQ(written.rfind(row.comment + row.mode + "FightFunc=WP" + row.lineEnd, 0), 0u) << written;
+    EXPECT_NE(written.find(row.kept + "[Editor]" + row.lineEnd), std::string::npos) << written;
     EXPECT_NE(Run(folder, "\n11\n\n").find(row.reading), std::string::npos);
   }
 }
